@@ -18,6 +18,7 @@
 #include "core/debug.h"
 #include "core/message.h"
 #include "core/stores.h"
+#include "events/values.h"
 #include "core/widget.h"
 
 namespace brennic {
@@ -219,8 +220,9 @@ int LoadPackage(Tcl_Interp* interp) {
     for (int i = 0; i < TopLevelCommandCount(); ++i)
         Tcl_CreateCommand(interp, CommandName(table[i].names), Fltk_Command, registry, nullptr);
 
-    fl_message_font(FL_HELVETICA, 12);
-    fl_message_icon()->box(FL_DOWN_BOX);
+    fl_message_font(GetFont("helv"), 12);
+    fl_message_icon()->box(GetRelief("sunken"));
+    fl_message_icon()->color(GetColor("clear"));
 
     Fl::visual(FL_DOUBLE | FL_INDEX);
     Tcl_SetVar2(interp, "Fltk", "DoubleBuffering", "1", TCL_GLOBAL_ONLY);

@@ -39,17 +39,51 @@ enum { OPT_FILE, OPT_STATE, OPT_PATTERN, OPT_LIMIT, OPT_VARIABLE, OPT_EXCLUDE };
 
 int idleHolds = 0;
 
+// The global error variables of an interpreter, put back after a script of
+// ours failed: the interpreter state alone does not hold their values.
+class ErrorVariables {
+public:
+    explicit ErrorVariables(Tcl_Interp* interp) : interp_(interp) {
+        for (int i = 0; i < 2; ++i) {
+            values_[i] = Tcl_GetVar2Ex(interp, names_[i], nullptr, TCL_GLOBAL_ONLY);
+            if (values_[i]) Tcl_IncrRefCount(values_[i]);
+        }
+    }
+    ~ErrorVariables() {
+        for (Tcl_Obj* v : values_)
+            if (v) Tcl_DecrRefCount(v);
+    }
+    ErrorVariables(const ErrorVariables&) = delete;
+    ErrorVariables& operator=(const ErrorVariables&) = delete;
+    void Restore() {
+        for (int i = 0; i < 2; ++i) {
+            if (values_[i])
+                Tcl_SetVar2Ex(interp_, names_[i], nullptr, values_[i], TCL_GLOBAL_ONLY);
+            else
+                Tcl_UnsetVar(interp_, names_[i], TCL_GLOBAL_ONLY);
+        }
+    }
+
+private:
+    Tcl_Interp* interp_;
+    const char* const names_[2] = {"errorInfo", "errorCode"};
+    Tcl_Obj* values_[2] = {nullptr, nullptr};
+};
+
 // Writes one line to the interpreter's standard error channel, the message
 // passed as one word, then lets idle work run unless that is unsafe now. The
 // result, errorInfo and errorCode are as they were before.
 void WriteToInterp(Tcl_Interp* interp, const char* message) {
     Tcl_Preserve(interp);
     Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
-    EvalWords(interp, {"puts", "stderr", message});
+    ErrorVariables errors(interp);
+    int rc = EvalWords(interp, {"puts", "stderr", message});
     // Idle scripts may destroy the widget that is reporting from its draw or
     // destructor: run them only outside those.
-    if (!idleHolds && !WidgetTreeLocked() && !ExitInProgress() && !Tcl_InterpDeleted(interp))
-        EvalWords(interp, {"update", "idletasks"});
+    if (!idleHolds && !WidgetTreeLocked() && !ExitInProgress() && !Tcl_InterpDeleted(interp)) {
+        if (EvalWords(interp, {"update", "idletasks"}) != TCL_OK) rc = TCL_ERROR;
+    }
+    if (rc != TCL_OK && !Tcl_InterpDeleted(interp)) errors.Restore();
     Tcl_RestoreInterpState(interp, saved);
     Tcl_Release(interp);
 }
