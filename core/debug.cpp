@@ -77,7 +77,14 @@ void WriteToInterp(Tcl_Interp* interp, const char* message) {
     Tcl_Preserve(interp);
     Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
     ErrorVariables errors(interp);
-    int rc = EvalWords(interp, {"puts", "stderr", message});
+    // A safe interpreter has no standard error channel of its own: its
+    // messages go to the process's.
+    int rc = TCL_OK;
+    if (Tcl_IsSafe(interp)) {
+        fprintf(stderr, "%s\n", message);
+    } else {
+        rc = EvalWords(interp, {"puts", "stderr", message});
+    }
     // Idle scripts may destroy the widget that is reporting from its draw or
     // destructor: run them only outside those.
     if (!idleHolds && !WidgetTreeLocked() && !ExitInProgress() && !Tcl_InterpDeleted(interp)) {
