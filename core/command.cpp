@@ -36,21 +36,6 @@ bool AliasEquals(const char* alias, size_t len, const char* word, size_t wlen, b
     return Tcl_UtfNcasecmp(a.c_str(), word, static_cast<unsigned long>(wchars)) == 0;
 }
 
-// Formats into a growing buffer: texts are never cut.
-std::string Format(const char* format, va_list args) {
-    char small[256];
-    va_list copy;
-    va_copy(copy, args);
-    int n = vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    vsnprintf(&big[0], big.size(), format, args);
-    big.resize(static_cast<size_t>(n));
-    return big;
-}
-
 }  // namespace
 
 bool AliasMatches(const char* names, const char* word, bool prefix) {
@@ -120,7 +105,7 @@ int ListFltkCommands(Tcl_Interp* interp) {
 int Error(Tcl_Interp* interp, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = Format(format, args);
+    std::string text = FormatTextV(format, args);
     va_end(args);
     Tcl_AppendResult(interp, text.c_str(), " ", (char*)nullptr);
     return TCL_ERROR;
@@ -129,7 +114,7 @@ int Error(Tcl_Interp* interp, const char* format, ...) {
 int Return(Tcl_Interp* interp, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = Format(format, args);
+    std::string text = FormatTextV(format, args);
     va_end(args);
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
     return TCL_OK;

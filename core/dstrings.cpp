@@ -222,26 +222,26 @@ int DynamicString::Contains(const char* text) const { return text && strstr(GetT
 
 // ---- OptionString -------------------------------------------------------
 
-namespace {
-char* Copy(const char* text) {
-    if (!text) text = "";
+char* CopyText(const char* text) {
+    if (!text) return nullptr;
     size_t n = strlen(text) + 1;
     char* copy = static_cast<char*>(malloc(n));
     if (!copy) abort();
     memcpy(copy, text, n);
     return copy;
 }
-}  // namespace
 
-OptionString::OptionString(const char* value) : text(Copy(value)) {}
+char* CopyTextOrEmpty(const char* text) { return CopyText(text ? text : ""); }
 
-OptionString::OptionString(const OptionString& other) : text(Copy(other.text)) {}
+OptionString::OptionString(const char* value) : text(CopyTextOrEmpty(value)) {}
+
+OptionString::OptionString(const OptionString& other) : text(CopyTextOrEmpty(other.text)) {}
 
 OptionString::~OptionString() { free(text); }
 
 // Copies first: the new value may be the old one's own text.
 void OptionString::Replace(const char* value) {
-    char* copy = Copy(value);
+    char* copy = CopyTextOrEmpty(value);
     free(text);
     text = copy;
 }

@@ -19,6 +19,12 @@ namespace brennic {
 
 // printf-style formatting into a text of any length; the empty text when the
 // format is none or invalid.
+// An owned copy of the text, made with malloc (released with free); none
+// stays none. Running out of memory ends the process.
+char* CopyText(const char* text);
+// The same, none becoming the empty text.
+char* CopyTextOrEmpty(const char* text);
+
 std::string FormatText(const char* format, ...) BRENNIC_PRINTF(1, 2);
 std::string FormatTextV(const char* format, va_list args) BRENNIC_PRINTF(1, 0);
 

@@ -1,5 +1,6 @@
 // Multi-string lists, Tcl_List and ListOption.
 #include "core/listutil.h"
+#include "core/dstrings.h"
 
 #include <strings.h>
 
@@ -239,14 +240,6 @@ char* string2list(char* text) {
 
 namespace {
 constexpr int TRACE_FLAGS = TCL_GLOBAL_ONLY | TCL_TRACE_WRITES | TCL_TRACE_UNSETS;
-
-char* CopyText(const char* text) {
-    if (!text) return nullptr;
-    size_t n = strlen(text) + 1;
-    char* copy = static_cast<char*>(malloc(n));
-    if (copy) memcpy(copy, text, n);
-    return copy;
-}
 }  // namespace
 
 Tcl_List::Tcl_List(Tcl_Interp* interp, const char* text) : interp(interp) { Init(text); }

@@ -1,5 +1,6 @@
 // The event record and the event-name table.
 #include "events/event.h"
+#include "core/dstrings.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
@@ -58,19 +59,11 @@ const StateBit state_bits[] = {
 
 const char* const unknown_event = "unknown event";
 
-char* CopyOf(const char* text) {
-    if (!text) return nullptr;
-    size_t n = strlen(text) + 1;
-    char* copy = static_cast<char*>(malloc(n));
-    if (copy) memcpy(copy, text, n);
-    return copy;
-}
-
 }  // namespace
 
 Event::Event(WidgetBase* widget, int x, int y, int xRoot, int yRoot, const char* userData)
     : widget_(widget), x_(x), y_(y), xRoot_(xRoot), yRoot_(yRoot), serial_(eventSerialNumber++),
-      time_(static_cast<long>(::time(nullptr))), userData_(CopyOf(userData)) {}
+      time_(static_cast<long>(::time(nullptr))), userData_(CopyText(userData)) {}
 
 Event::~Event() {
     free(ownedName_);
@@ -96,7 +89,7 @@ void Event::SetName(const char* format, ...) {
             va_end(args);
         }
     } else {
-        copy = CopyOf(n < 0 ? "" : buffer);
+        copy = CopyText(n < 0 ? "" : buffer);
     }
     free(ownedName_);
     ownedName_ = copy;
@@ -110,7 +103,7 @@ void Event::SetStaticName(const char* name) {
 }
 
 void Event::SetUserData(const char* data) {
-    char* copy = CopyOf(data);
+    char* copy = CopyText(data);
     free(userData_);
     userData_ = copy;
 }
