@@ -1,12 +1,17 @@
 # Runs the script tests: every *.test file of this folder, or the files named
-# with -file. Exits non-zero when any test fails.
+# with -file. Exits non-zero when a test fails, a file dies while it runs, or
+# no test ran at all (a file that breaks before its first test).
 package require tcltest 2
 namespace import ::tcltest::*
 configure -testdir [file dirname [file normalize [info script]]] {*}$argv
-set ::tcltest::failed 0
+set ::testsRun 0
 proc ::tcltest::cleanupTestsHook {} {
     variable numTests
-    if {$numTests(Failed) > 0} { set ::tcltest::failed 1 }
+    set ::testsRun $numTests(Total)
 }
-runAllTests
-exit $::tcltest::failed
+set failed [runAllTests]
+if {$::testsRun == 0} {
+    puts "No test ran."
+    set failed 1
+}
+exit [expr {$failed ? 1 : 0}]
