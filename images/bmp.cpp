@@ -27,7 +27,9 @@ int StoredValueIndex(int bits, int value) {
     switch (bits) {
         case 2: return value == 3 ? 1 : value == 5 ? 2 : value == 15 ? 3 : 0;
         case 3: return value < 8 ? value : 0;
-        case 1: case 4: case 8: return value;
+        case 1:
+        case 4:
+        case 8: return value;
         default: return 0;
     }
 }
@@ -164,11 +166,15 @@ ImageWindow* read_bmp_data(const char* name, const uint8_t* data, size_t size) {
     return window;
 }
 
+void ReportMissingBmp(const char* name) {
+    printf("\nBMP - File \"%s\" not found!\a\n", name ? name : "");
+    fflush(stdout);
+}
+
 ImageWindow* read_bmp_file(const char* name) {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(name, bytes)) {
-        printf("\nBMP - File \"%s\" not found!\a\n", name ? name : "");
-        fflush(stdout);
+        ReportMissingBmp(name);
         return nullptr;
     }
     return read_bmp_data(name, bytes.data(), bytes.size());
@@ -189,8 +195,16 @@ BmpInfoHeader* new_bit_map(int height, int width, int planes, int bits) {
         return nullptr;
     }
     int64_t image_size = int64_t(bmp_row_bytes(width, stored)) * height * planes;
-    *header = BmpInfoHeader{40, width, height, static_cast<uint16_t>(planes), static_cast<uint16_t>(stored), 0,
-                            static_cast<uint32_t>(image_size), 0, 0, static_cast<uint32_t>(entries),
+    *header = BmpInfoHeader{40,
+                            width,
+                            height,
+                            static_cast<uint16_t>(planes),
+                            static_cast<uint16_t>(stored),
+                            0,
+                            static_cast<uint32_t>(image_size),
+                            0,
+                            0,
+                            static_cast<uint32_t>(entries),
                             static_cast<uint32_t>(entries)};
     memcpy(BitMapTable(header), map, sizeof(PaletteEntry) * entries);
     vfree(map);
@@ -232,10 +246,17 @@ int write_bmp_file_header(ImageStream* stream, const BmpFileHeader* h) {
 }
 
 int write_bmp_header(ImageStream* stream, const BmpInfoHeader* h) {
-    const uint32_t values[] = {h->size, static_cast<uint32_t>(h->width), static_cast<uint32_t>(h->height),
-                               h->planes, h->bits, h->compression, h->imageSize,
-                               static_cast<uint32_t>(h->xResolution), static_cast<uint32_t>(h->yResolution),
-                               h->colorsUsed, h->colorsImportant};
+    const uint32_t values[] = {h->size,
+                               static_cast<uint32_t>(h->width),
+                               static_cast<uint32_t>(h->height),
+                               h->planes,
+                               h->bits,
+                               h->compression,
+                               h->imageSize,
+                               static_cast<uint32_t>(h->xResolution),
+                               static_cast<uint32_t>(h->yResolution),
+                               h->colorsUsed,
+                               h->colorsImportant};
     const int sizes[] = {4, 4, 4, 2, 2, 4, 4, 4, 4, 4, 4};
     for (int i = 0; i < 11; ++i)
         if (write_bytes(stream, values[i], sizes[i]) < 0) return -1;
@@ -318,9 +339,12 @@ std::vector<int> StoredRow(const DisplayImage* image, int stored_row) {
     const uint8_t* bytes = image->pixels + int64_t(stored_row) * bmp_row_bytes(image->width, image->bits);
     std::vector<int> row(image->width);
     for (int x = 0; x < image->width; ++x) {
-        if (stored == 8) row[x] = bytes[x];
-        else if (stored == 4) row[x] = (x & 1) ? bytes[x >> 1] & 15 : bytes[x >> 1] >> 4;
-        else row[x] = (bytes[x >> 3] >> (7 - (x & 7))) & 1;
+        if (stored == 8)
+            row[x] = bytes[x];
+        else if (stored == 4)
+            row[x] = (x & 1) ? bytes[x >> 1] & 15 : bytes[x >> 1] >> 4;
+        else
+            row[x] = (bytes[x >> 3] >> (7 - (x & 7))) & 1;
     }
     return row;
 }
@@ -386,9 +410,9 @@ int write_bit_map_file(const char* name, ImageStream* stream) {
     ImageStream* out = open_file_stream(file, nullptr);
     bool ok = info && header && out && image->pixels;
     if (ok) {  // the picture's palette is the standard map of its bits
-        std::vector<PaletteEntry> palette = window->palette ? BmpFilePalette(window)
-                                                            : std::vector<PaletteEntry>(BitMapTable(info),
-                                                                                        BitMapTable(info) + (1 << info->bits));
+        std::vector<PaletteEntry> palette =
+            window->palette ? BmpFilePalette(window)
+                            : std::vector<PaletteEntry>(BitMapTable(info), BitMapTable(info) + (1 << info->bits));
         ok = write_bmp_file_header(out, header) > 0 && write_bmp_header(out, info) > 0 &&
              write_bmp_palette(out, palette.data(), static_cast<int>(palette.size())) > 0 &&
              write_bmp_image(out, image->pixels, vsize(image->pixels)) >= 0;

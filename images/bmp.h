@@ -34,6 +34,8 @@ constexpr int kBmpInfoHeaderBytes = 40;
 // Reading.
 ImageWindow* read_bmp_file(const char* name);
 ImageWindow* read_bmp_data(const char* name, const uint8_t* data, size_t size);
+// "\nBMP - File \"%s\" not found!\a\n" on the standard output.
+void ReportMissingBmp(const char* name);
 bool read_bmp_file_header(ImageStream* file, BmpFileHeader* header);
 bool read_bmp_info_header(ImageStream* file, BmpInfoHeader* header);
 // count entries (blue, green, red, reserved) into a marked block of

@@ -8,7 +8,9 @@ namespace {
 // floor(v / 16), also for negative errors.
 int Sixteenths(int v) { return v >= 0 ? v >> 4 : -((-v + 15) >> 4); }
 
-int PaletteComponent(const PaletteEntry& e, int channel) { return channel == 0 ? e.red : channel == 1 ? e.green : e.blue; }
+int PaletteComponent(const PaletteEntry& e, int channel) {
+    return channel == 0 ? e.red : channel == 1 ? e.green : e.blue;
+}
 
 // A small reproducible generator for the noise of adjusted_value.
 unsigned noise_seed = 1;

@@ -110,16 +110,16 @@ const int interlace_spacing[4] = {8, 8, 4, 2};
 
 struct RowWriter {
     std::vector<uint8_t> buffer;
-    int capacity;   // frame width
+    int capacity;  // frame width
     int count;
     int left, top;
     int frameHeight;
     DisplayImage* image;
     int interlace;
     int pass;
-    int row;        // relative to the frame top
+    int row;  // relative to the frame top
     int flags;
-    bool done;      // every row of the frame has been written
+    bool done;  // every row of the frame has been written
 };
 
 void next_scan_line(RowWriter* w) {
@@ -175,7 +175,7 @@ struct BlockReader {
     int left;    // bytes left in the current sub-block
     bool ended;  // an empty sub-block or the end of the file was met
     uint32_t bits;
-    int count;   // bits in `bits`
+    int count;  // bits in `bits`
 };
 
 int in_byte(BlockReader* r) {
@@ -304,7 +304,7 @@ int LZW_decoder(ImageStream* input, ImageStream* output) {
     BlockReader reader{input, 0, false, 0, 0};
     int previous = -1;  // -1: the next code starts a string of its own
     int first_char = 0;
-    int beyond = 0;     // codes past the next free one
+    int beyond = 0;  // codes past the next free one
     for (;;) {
         int k = get_next_code(&reader, width);
         if (k == end || k < 0) return write_to_stream(-1, output) < 0 ? -1 : 0;
@@ -546,8 +546,8 @@ int dump_gif_file(const ImageWindow* window, const char* name) {
     int ok = output != nullptr;
     const DisplayImage* image = window->image;
     if (ok) {
-        ok = write_gif_header(output, image->width, image->height, image->bits, window->palette,
-                              PaletteSize(window)) == 0 &&
+        ok = write_gif_header(output, image->width, image->height, image->bits, window->palette, PaletteSize(window)) ==
+                 0 &&
              write_gif_image(output, window) == 0;
         close_a_stream(output);
     }

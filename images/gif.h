@@ -10,8 +10,8 @@ ImageWindow* read_gif_data(const char* name, const uint8_t* data, size_t size, i
 
 // Decodes one image's data: input reads the file's bytes from the minimum
 // code size on, output receives the pixel indices and -1 to flush the last
-// row (a positive answer of the output stops the decoding). 0 at the end of the data; -1 out of memory or a refused write, -20 a
-// minimum code size outside 2..9, -30 a string longer than the table.
+// row (a positive answer of the output stops the decoding). 0 at the end of the data; -1 out of memory or a refused
+// write, -20 a minimum code size outside 2..9, -30 a string longer than the table.
 int LZW_decoder(ImageStream* input, ImageStream* output);
 // Encodes the indices read from input (-1 ends them) as GIF image data:
 // minimum code size, sub-blocks, empty sub-block. 0, or -1 when a write fails.

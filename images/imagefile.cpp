@@ -4,6 +4,7 @@
 #include "images/imagefile.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -47,8 +48,7 @@ struct BlockHeader {
 static_assert(sizeof(BlockHeader) == 8, "two 32-bit words");
 
 BlockHeader* HeaderOf(const void* block) {
-    return reinterpret_cast<BlockHeader*>(const_cast<char*>(static_cast<const char*>(block)) -
-                                          sizeof(BlockHeader));
+    return reinterpret_cast<BlockHeader*>(const_cast<char*>(static_cast<const char*>(block)) - sizeof(BlockHeader));
 }
 }  // namespace
 
@@ -172,8 +172,8 @@ ImageStream* open_file_stream(FILE* file, PictureFile* picture) {
 // ---------------------------------------------------------------------------
 // File types.
 
-const char* const file_types[kFileTypeCount] = {"gif", "bmp", "ico", "tiff", "tif", "jpg",
-                                                 "jpeg", "png", "raw", "xbm", "xpm"};
+const char* const file_types[kFileTypeCount] = {"gif",  "bmp", "ico", "tiff", "tif", "jpg",
+                                                "jpeg", "png", "raw", "xbm",  "xpm"};
 
 char* file_type(char* name) {
     if (!name) return nullptr;
@@ -382,8 +382,8 @@ void ScaleColor(ImageColor* colour, float f) {
 }
 
 void BlendColors(const ImageColor* a, const ImageColor* b, float f, ImageColor* out) {
-    *out = ImageColor{a->red * f + b->red * (1 - f), a->green * f + b->green * (1 - f),
-                      a->blue * f + b->blue * (1 - f)};
+    *out =
+        ImageColor{a->red * f + b->red * (1 - f), a->green * f + b->green * (1 - f), a->blue * f + b->blue * (1 - f)};
 }
 
 void MakeColor(const PaletteEntry* entry, ImageColor* colour) {
@@ -425,9 +425,7 @@ void SetImageColor(ImageWindow* window, int row, int column, const ImageColor* c
     if (window) set_bmp_color_index(window->image, row, column, ClosestColorIndex(window, colour));
 }
 
-int SameColor(const ImageColor* a, const ImageColor* b, float tolerance) {
-    return ColorSeparation(a, b) <= tolerance;
-}
+int SameColor(const ImageColor* a, const ImageColor* b, float tolerance) { return ColorSeparation(a, b) <= tolerance; }
 
 void QuantizeColorLevel(ImageColor* colour) {
     float m = (colour->red + colour->green + colour->blue) / 3;
@@ -559,9 +557,9 @@ struct Triple {
 };
 const Triple CGA_table_1[4] = {{0, 0, 0}, {0, 127, 127}, {127, 0, 127}, {255, 255, 255}};
 const Triple VGA_table_2[16] = {
-    {0, 0, 0},       {0, 0, 127},   {0, 127, 0},   {0, 127, 127}, {127, 0, 0},   {127, 0, 127},
-    {127, 127, 0},   {127, 127, 127}, {163, 163, 163}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},     {0, 0, 127},     {0, 127, 0},     {0, 127, 127},   {127, 0, 0}, {127, 0, 127},
+    {127, 127, 0}, {127, 127, 127}, {163, 163, 163}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+    {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
 
 void Put(PaletteEntry& entry, int r, int g, int b) {
@@ -575,9 +573,7 @@ PaletteEntry* initialize_FS_color_map(int count) {
     if (!map) return nullptr;
     memset(map, 0, sizeof(PaletteEntry) * count);
     switch (count) {
-        case 2:
-            Put(map[1], 255, 255, 255);
-            break;
+        case 2: Put(map[1], 255, 255, 255); break;
         case 4:
             for (int i = 0; i < 4; ++i) Put(map[i], CGA_table_1[i].r, CGA_table_1[i].g, CGA_table_1[i].b);
             break;
@@ -592,8 +588,7 @@ PaletteEntry* initialize_FS_color_map(int count) {
                 for (int j = 0; j < 6; ++j)
                     for (int k = 0; k < 6; ++k) Put(map[i * 36 + j * 6 + k], i * 51, j * 51, k * 51);
             break;
-        default:
-            break;
+        default: break;
     }
     return map;
 }
@@ -608,8 +603,10 @@ MessageHandler message_handler = nullptr;
 void SetMessageHandler(MessageHandler handler) { message_handler = handler; }
 
 void DebugMessage(const char* message) {
-    if (message_handler) message_handler(message);
-    else DebugString(message);
+    if (message_handler)
+        message_handler(message);
+    else
+        DebugString(message);
 }
 
 bool ReadWholeFile(const char* name, std::vector<uint8_t>& bytes) {
@@ -617,6 +614,13 @@ bool ReadWholeFile(const char* name, std::vector<uint8_t>& bytes) {
     if (!name) return false;
     FILE* file = fopen(name, "rb");
     if (!file) return false;
+    // Only regular files: a device or a pipe named like an image is not read.
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileBytes) {
+        fclose(file);
+        return false;
+    }
+    bytes.reserve(static_cast<size_t>(info.st_size));
     uint8_t chunk[65536];
     bool ok = true;
     size_t n;
@@ -639,40 +643,38 @@ namespace {
 
 int ReaderFlags(const t_fileopts* opts) { return (opts->flip ? kFlip : 0) | (opts->mirror ? kMirror : 0); }
 
-ImageWindow* NoImageFile(const char*, const t_fileopts*) { return nullptr; }
-ImageWindow* NoImageData(const char*, const uint8_t*, size_t, const t_fileopts*) { return nullptr; }
+ImageWindow* GifData(const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
+    return read_gif_data(n, d, s, ReaderFlags(o));
+}
+ImageWindow* BmpData(const char* n, const uint8_t* d, size_t s, const t_fileopts*) { return read_bmp_data(n, d, s); }
+ImageWindow* TifData(const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
+    return read_tif_data(n, d, s, o->depth, ReaderFlags(o));
+}
+ImageWindow* JpgData(const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
+    return read_jpg_data(n, d, s, o->depth, ReaderFlags(o));
+}
+ImageWindow* PngData(const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
+    return read_png_data(n, d, s, o->depth, ReaderFlags(o));
+}
+ImageWindow* RawData(const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
+    return read_raw_data(n, d, s, o->depth, o->height, o->width, 1, ReaderFlags(o));
+}
+ImageWindow* XpmData(const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
+    return read_xpm_data(n, d, s, ReaderFlags(o));
+}
 
-// One row per file type, in the order of file_types.
+// One row per file type, in the order of file_types: the reader of the
+// file's bytes (none for the types that give no image) and what reports a
+// file that cannot be read.
 struct Reader {
-    ImageWindow* (*fromFile)(const char* name, const t_fileopts* opts);
-    ImageWindow* (*fromData)(const char* name, const uint8_t* data, size_t size, const t_fileopts* opts);
+    ImageWindow* (*read)(const char* name, const uint8_t* data, size_t size, const t_fileopts* opts);
+    void (*missing)(const char* name);
 };
 
 const Reader readers[kFileTypeCount] = {
-    {[](const char* n, const t_fileopts* o) { return read_gif_file(n, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_gif_data(n, d, s, ReaderFlags(o)); }},
-    {[](const char* n, const t_fileopts*) { return read_bmp_file(n); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts*) { return read_bmp_data(n, d, s); }},
-    {NoImageFile, NoImageData},  // ico
-    {[](const char* n, const t_fileopts* o) { return read_tif_file(n, o->depth, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_tif_data(n, d, s, o->depth, ReaderFlags(o)); }},
-    {[](const char* n, const t_fileopts* o) { return read_tif_file(n, o->depth, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_tif_data(n, d, s, o->depth, ReaderFlags(o)); }},
-    {[](const char* n, const t_fileopts* o) { return read_jpg_file(n, o->depth, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_jpg_data(n, d, s, o->depth, ReaderFlags(o)); }},
-    {[](const char* n, const t_fileopts* o) { return read_jpg_file(n, o->depth, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_jpg_data(n, d, s, o->depth, ReaderFlags(o)); }},
-    {[](const char* n, const t_fileopts* o) { return read_png_file(n, o->depth, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_png_data(n, d, s, o->depth, ReaderFlags(o)); }},
-    {[](const char* n, const t_fileopts* o) {
-         return read_raw_file(n, o->depth, o->height, o->width, 1, ReaderFlags(o));
-     },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) {
-         return read_raw_data(n, d, s, o->depth, o->height, o->width, 1, ReaderFlags(o));
-     }},
-    {NoImageFile, NoImageData},  // xbm
-    {[](const char* n, const t_fileopts* o) { return read_xpm_file(n, ReaderFlags(o)); },
-     [](const char* n, const uint8_t* d, size_t s, const t_fileopts* o) { return read_xpm_data(n, d, s, ReaderFlags(o)); }},
+    {GifData, nullptr}, {BmpData, ReportMissingBmp}, {nullptr, nullptr}, {TifData, nullptr},
+    {TifData, nullptr}, {JpgData, nullptr},          {JpgData, nullptr}, {PngData, nullptr},
+    {RawData, nullptr}, {nullptr, nullptr},          {XpmData, nullptr},
 };
 
 unsigned char* FinishLoad(ImageWindow* window, t_fileopts* opts) {
@@ -702,14 +704,19 @@ const RgbReader rgb_readers[] = {ReadJpegRgb, ReadPngRgb, ReadTiffRgb};
 
 ImageWindow* LoadImageFile(const char* name, const t_fileopts* opts) {
     int type = FindFileType(name);
-    if (type < 0 || !opts) return nullptr;
-    return readers[type].fromFile(name, opts);
+    if (type < 0 || !opts || !readers[type].read) return nullptr;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(name, bytes)) {
+        if (readers[type].missing) readers[type].missing(name);
+        return nullptr;
+    }
+    return readers[type].read(name, bytes.data(), bytes.size(), opts);
 }
 
 ImageWindow* LoadImageData(const char* name, const uint8_t* data, size_t size, const t_fileopts* opts) {
     int type = FindFileType(name);
-    if (type < 0 || !opts || !data) return nullptr;
-    return readers[type].fromData(name, data, size, opts);
+    if (type < 0 || !opts || !readers[type].read) return nullptr;
+    return readers[type].read(name, data, size, opts);
 }
 
 unsigned char* WindowToRgb(const ImageWindow* window) {

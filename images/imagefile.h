@@ -52,9 +52,9 @@ static_assert(sizeof(PaletteEntry) == 4, "a palette entry is four bytes");
 struct DisplayImage {
     int height;
     int width;
-    int row;     // line counter of the line writers
-    int scale;   // 1 or 2
-    int bits;    // bits per pixel, 1 to 8
+    int row;          // line counter of the line writers
+    int scale;        // 1 or 2
+    int bits;         // bits per pixel, 1 to 8
     uint8_t* pixels;  // marked block, BMP layout; null until a reader makes it
 };
 
@@ -100,8 +100,8 @@ int64_t MemAllocated();
 // Byte streams.
 
 struct PictureFile;
-using StreamRead = int (*)(void* handle);                // byte, or -1 at the end
-using StreamWrite = int (*)(int byte, void* handle);     // negative on failure
+using StreamRead = int (*)(void* handle);             // byte, or -1 at the end
+using StreamWrite = int (*)(int byte, void* handle);  // negative on failure
 using StreamPushBack = int (*)(int byte, void* handle);
 
 enum { kStreamReadable = 1, kStreamWritable = 2, kStreamEnd = 4, kStreamPushBack = 8 };
@@ -139,9 +139,7 @@ ImageStream* open_file_stream(FILE* file, PictureFile* picture);
 // ---------------------------------------------------------------------------
 // File types.
 
-enum FileType {
-    kGif = 0, kBmp, kIco, kTiff, kTif, kJpg, kJpeg, kPng, kRaw, kXbm, kXpm, kFileTypeCount
-};
+enum FileType { kGif = 0, kBmp, kIco, kTiff, kTif, kJpg, kJpeg, kPng, kRaw, kXbm, kXpm, kFileTypeCount };
 extern const char* const file_types[kFileTypeCount];
 
 // The text after the last "." of the name, lower-cased in place; null when
@@ -169,8 +167,7 @@ void delete_bmp_image(uint8_t* pixels);
 // Takes over the palette (a marked block, or null). Null for bits outside
 // 1..8, sizes outside the limits, or no memory; with doubling the scale is
 // 640 / width kept within 1..2.
-ImageWindow* new_window(const char* name, int height, int width, int bits, PaletteEntry* palette,
-                        int doubling);
+ImageWindow* new_window(const char* name, int height, int width, int bits, PaletteEntry* palette, int doubling);
 ImageWindow* new_file_window(const char* name, int height, int width, int bits);
 void delete_window(ImageWindow* window);
 void delete_file_window(ImageWindow* window);
@@ -243,7 +240,8 @@ void DebugMessage(const char* message);
 using MessageHandler = void (*)(const char* message);
 void SetMessageHandler(MessageHandler handler);
 
-// The file's bytes; false when it cannot be opened or is over kMaxFileBytes.
+// The file's bytes; false when it cannot be opened, is no regular file or
+// is over kMaxFileBytes.
 bool ReadWholeFile(const char* name, std::vector<uint8_t>& bytes);
 
 // ---------------------------------------------------------------------------

@@ -11,8 +11,10 @@
 
 #include <png.h>
 #include <tiffio.h>
-// jpeglib.h needs size_t and FILE declared first.
+
+// jpeglib.h needs size_t and FILE declared first, jerror.h comes after it.
 #include <jpeglib.h>
+
 #include <jerror.h>
 
 namespace brennic::imgfile {
@@ -81,6 +83,10 @@ unsigned char* ReadPngRgb(const uint8_t* data, size_t size, t_fileopts* opts) {
         return nullptr;
     }
     png_set_user_limits(png, static_cast<png_uint_32>(PixelLimit()), static_cast<png_uint_32>(PixelLimit()));
+    png_set_chunk_malloc_max(png, 8 << 20);
+    // Only the chunks the pixels need are read; the ancillary ones (gamma,
+    // text, calibration...) are skipped unread.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_read_fn(png, &cursor, PngRead);
     png_set_sig_bytes(png, 0);
     png_read_info(png, info);
@@ -300,13 +306,12 @@ ImageWindow* read_jpg_data(const char* name, const uint8_t* data, size_t size, i
     cinfo.quantize_colors = TRUE;
     cinfo.desired_number_of_colors = 1 << colour_bits;
     jpeg_start_decompress(&cinfo);
-    window = new_file_window(name, static_cast<int>(cinfo.output_height), static_cast<int>(cinfo.output_width),
-                             window_bits);
+    window =
+        new_file_window(name, static_cast<int>(cinfo.output_height), static_cast<int>(cinfo.output_width), window_bits);
     if (!window) ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 1);
     const int entries = 1 << window_bits;
     window->palette = static_cast<PaletteEntry*>(vmalloc(sizeof(PaletteEntry) * entries));
-    window->image->pixels =
-        new_bmp_image(window->image->height, window->image->width, window_bits, 0);
+    window->image->pixels = new_bmp_image(window->image->height, window->image->width, window_bits, 0);
     line = static_cast<JSAMPLE*>(malloc(cinfo.output_width));
     if (!window->palette || !window->image->pixels || !line) ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 2);
     memset(window->palette, 0, sizeof(PaletteEntry) * entries);
@@ -443,14 +448,13 @@ uint32_t* ReadTiffRaster(const uint8_t* data, size_t size, uint32_t* width, uint
     TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(1) << 30);
-    TIFF* tif = TIFFClientOpenExt("image", "rm", &memory, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
-                                  TiffMap, TiffUnmap, options);
+    TIFF* tif = TIFFClientOpenExt("image", "rm", &memory, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize, TiffMap,
+                                  TiffUnmap, options);
     TIFFOpenOptionsFree(options);
     if (!tif) return nullptr;
     uint32_t w = 0, h = 0;
     uint32_t* raster = nullptr;
-    if (TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w) && TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h) &&
-        SizeAllowed(w, h)) {
+    if (TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w) && TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h) && SizeAllowed(w, h)) {
         raster = static_cast<uint32_t*>(calloc(size_t(w) * h, sizeof(uint32_t)));
         if (raster && !TIFFReadRGBAImageOriented(tif, w, h, raster, ORIENTATION_TOPLEFT, 1)) {
             free(raster);

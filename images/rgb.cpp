@@ -26,9 +26,7 @@ Rgb::Rgb(int grey) : red(Wrap(grey)), green(Wrap(grey)), blue(Wrap(grey)) {}
 
 Rgb::Rgb(Fl_Color colour) { Fl::get_color(colour, red, green, blue); }
 
-int Rgb::operator==(const Rgb& other) const {
-    return red == other.red && green == other.green && blue == other.blue;
-}
+int Rgb::operator==(const Rgb& other) const { return red == other.red && green == other.green && blue == other.blue; }
 
 Rgb Rgb::operator+(const Rgb& other) const {
     return Rgb(Wrap(red + other.red), Wrap(green + other.green), Wrap(blue + other.blue));
@@ -38,8 +36,6 @@ Rgb Rgb::operator-(const Rgb& other) const {
     return Rgb(Wrap(red - other.red), Wrap(green - other.green), Wrap(blue - other.blue));
 }
 
-Rgb Rgb::operator*(double factor) const {
-    return Rgb(Scale(red, factor), Scale(green, factor), Scale(blue, factor));
-}
+Rgb Rgb::operator*(double factor) const { return Rgb(Scale(red, factor), Scale(green, factor), Scale(blue, factor)); }
 
 }  // namespace brennic

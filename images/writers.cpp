@@ -71,9 +71,7 @@ const PictureKindRow picture_kinds[] = {
 
 int Put(ImageStream* stream, int byte) { return write_to_stream(byte & 0xFF, stream); }
 
-bool PutMsbFirst(ImageStream* stream, int value) {
-    return Put(stream, value >> 8) >= 0 && Put(stream, value) >= 0;
-}
+bool PutMsbFirst(ImageStream* stream, int value) { return Put(stream, value >> 8) >= 0 && Put(stream, value) >= 0; }
 
 void WriteIndices(PictureFile* picture, const int* indices) {
     DisplayImage* image = picture->window->image;
@@ -108,8 +106,8 @@ void FinishLines(PictureFile* picture) {
 
 }  // namespace
 
-PictureFile* new_picture(const char* name, int width, int height, int bits, PaletteEntry* palette,
-                         PictureBegin begin, PictureLine writeLine, int value, PictureEnd end, int doubling) {
+PictureFile* new_picture(const char* name, int width, int height, int bits, PaletteEntry* palette, PictureBegin begin,
+                         PictureLine writeLine, int value, PictureEnd end, int doubling) {
     ImageWindow* window = new_window(name, height, width, bits, palette, doubling);
     if (!window) return nullptr;
     auto* picture = new PictureFile{window, begin, writeLine, value, end, nullptr, nullptr, {}, 0, 0, false, nullptr};
@@ -222,8 +220,7 @@ int write_ico_file(ImageStream* stream, const uint8_t* line) { return write_bmp_
 int new_img_file(ImageStream* stream) {
     const ImageWindow* window = PictureOf(stream)->window;
     bool ok = PutMsbFirst(stream, window->width) && PutMsbFirst(stream, window->height) && Put(stream, 0) >= 0 &&
-              Put(stream, 0) >= 0 && PutMsbFirst(stream, window->height) && Put(stream, 0) >= 0 &&
-              Put(stream, 24) >= 0;
+              Put(stream, 0) >= 0 && PutMsbFirst(stream, window->height) && Put(stream, 0) >= 0 && Put(stream, 24) >= 0;
     return ok ? 1 : -1;
 }
 
@@ -282,8 +279,7 @@ int new_gif_file(ImageStream* stream) {
     if (image->width > 0xFFFF || image->height > 0xFFFF) return -1;
     image->pixels = new_bmp_image(image->height, image->width, image->bits, 0);
     if (!image->pixels) return -1;
-    return write_gif_header(stream, image->width, image->height, image->bits, window->palette,
-                            PaletteSize(window)) < 0
+    return write_gif_header(stream, image->width, image->height, image->bits, window->palette, PaletteSize(window)) < 0
                ? -1
                : 1;
 }
@@ -362,9 +358,8 @@ bool read_ico_directory_entry(ImageStream* file, IcoDirectoryEntry* entry) {
     int64_t v[8];
     for (int i = 0; i < 8; ++i)
         if ((v[i] = ReadLittle(file, sizes[i])) < 0) return false;
-    *entry = IcoDirectoryEntry{static_cast<uint8_t>(v[0]),  static_cast<uint8_t>(v[1]),
-                               static_cast<uint8_t>(v[2]),  static_cast<uint8_t>(v[3]),
-                               static_cast<uint16_t>(v[4]), static_cast<uint16_t>(v[5]),
+    *entry = IcoDirectoryEntry{static_cast<uint8_t>(v[0]),  static_cast<uint8_t>(v[1]),  static_cast<uint8_t>(v[2]),
+                               static_cast<uint8_t>(v[3]),  static_cast<uint16_t>(v[4]), static_cast<uint16_t>(v[5]),
                                static_cast<uint32_t>(v[6]), static_cast<uint32_t>(v[7])};
     return true;
 }

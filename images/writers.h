@@ -23,9 +23,9 @@ struct PictureFile {
     int value;  // always 0
     PictureEnd end;
     FILE* file;
-    DitherState* dither;         // BMP, GIF and ICO lines
+    DitherState* dither;          // BMP, GIF and ICO lines
     std::vector<uint8_t> stored;  // doubling: the previous line
-    int linesTaken;              // lines handed over (the call after the last flushes)
+    int linesTaken;               // lines handed over (the call after the last flushes)
     int rowsWritten;
     bool finished;
     BmpInfoHeader* icon;  // ICO: the header and colour table written at the end
@@ -34,8 +34,8 @@ struct PictureFile {
 enum PictureKind { kPictureImg = 0, kPictureBmp = 1, kPictureGif = 2, kPictureIco = 10 };
 
 // Takes over the palette; null when the window cannot be made.
-PictureFile* new_picture(const char* name, int width, int height, int bits, PaletteEntry* palette,
-                         PictureBegin begin, PictureLine writeLine, int value, PictureEnd end, int doubling);
+PictureFile* new_picture(const char* name, int width, int height, int bits, PaletteEntry* palette, PictureBegin begin,
+                         PictureLine writeLine, int value, PictureEnd end, int doubling);
 void delete_picture(PictureFile* picture);
 
 // The output stream of a new picture file, or null: an unknown kind writes

@@ -24,9 +24,12 @@ struct LineReader {
         size_t start = position;
         while (position < size && text[position] != '\n' && text[position] != '\r') ++position;
         line.assign(text + start, position - start);
-        if (position < size && text[position] == '\r') ++position;
-        else if (position < size && text[position] == '\n') ++position;
-        else return true;
+        if (position < size && text[position] == '\r')
+            ++position;
+        else if (position < size && text[position] == '\n')
+            ++position;
+        else
+            return true;
         if (text[position - 1] == '\r' && position < size && text[position] == '\n') ++position;
         return true;
     }
@@ -150,8 +153,8 @@ ImageWindow* read_xpm_data(const char* name, const uint8_t* data, size_t size, i
     const int64_t width = LeadingNumber(header, 0), height = LeadingNumber(header, 1),
                   colours = LeadingNumber(header, 2), per_pixel = LeadingNumber(header, 3);
     // Every pixel takes a character of the file, every colour a line.
-    if (!SizeAllowed(width, height) || width * height > int64_t(size) || colours <= 0 ||
-        colours > int64_t(size) || per_pixel != 1)
+    if (!SizeAllowed(width, height) || width * height > int64_t(size) || colours <= 0 || colours > int64_t(size) ||
+        per_pixel != 1)
         return nullptr;
 
     std::vector<ColorEntry> table;

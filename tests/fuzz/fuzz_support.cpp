@@ -16,7 +16,7 @@ void Quiet(const char*) {}
 }  // namespace
 
 void SetUp() {
-    SetPixelLimit(int64_t(1) << 22);
+    SetPixelLimit(int64_t(1) << 20);
     SetMessageHandler(Quiet);
 }
 

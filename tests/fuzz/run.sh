@@ -46,7 +46,7 @@ for family in gif bmp xpm png jpeg tiff; do
         tail -n 40 "$work/$family.log"
         status=1
     else
-        grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+.*DONE)" "$work/$family.log" || true
+        grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+.*DONE|Done [0-9]+ runs)" "$work/$family.log" || true
     fi
 done
 exit $status

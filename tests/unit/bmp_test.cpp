@@ -12,7 +12,7 @@ using test::ImageTest;
 using test::Pixel;
 
 // A bitmap file built field by field; rows are given from the top.
-struct BmpSpec {
+struct BmpLayout {
     int bits = 4;
     int width = 2;
     int height = 2;
@@ -25,14 +25,14 @@ struct BmpSpec {
     const char* signature = "BM";
     int compression = 0;
     int64_t claimedWidth = 0, claimedHeight = 0;  // when not 0, written instead
-    int offset = -1;  // when not -1, written instead of the real one
+    int offset = -1;                              // when not -1, written instead of the real one
 };
 
 void Put(std::vector<uint8_t>& out, uint64_t v, int n) {
     for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
+std::vector<uint8_t> MakeBmp(const BmpLayout& s) {
     const int entries = s.colorsUsed ? s.colorsUsed : 1 << s.bits;
     const int row_bytes = 4 * ((s.width * s.bits + 31) / 32);
     const int offset = 14 + s.header + 4 * entries + s.gap;
@@ -64,9 +64,12 @@ std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
         std::vector<uint8_t> bytes(row_bytes, 0);
         for (int x = 0; x < s.width; ++x) {
             int v = row[x];
-            if (s.bits == 8) bytes[x] = static_cast<uint8_t>(v);
-            else if (s.bits == 4) bytes[x / 2] |= static_cast<uint8_t>(x % 2 ? v : v << 4);
-            else bytes[x / 8] |= static_cast<uint8_t>(v ? 0x80 >> (x % 8) : 0);
+            if (s.bits == 8)
+                bytes[x] = static_cast<uint8_t>(v);
+            else if (s.bits == 4)
+                bytes[x / 2] |= static_cast<uint8_t>(x % 2 ? v : v << 4);
+            else
+                bytes[x / 8] |= static_cast<uint8_t>(v ? 0x80 >> (x % 8) : 0);
         }
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
@@ -82,12 +85,12 @@ test::Picture Colours(const std::vector<uint8_t>& bytes) {
     return p;
 }
 
-class BmpReader : public ImageTest {};
+class BmpFiles : public ImageTest {};
 
 // ---------------------------------------------------------------------------
 // Real files.
 
-TEST_F(BmpReader, FourBits) {
+TEST_F(BmpFiles, FourBits) {
     ImageWindow* w = read_bmp_file(test::Fixture("p4.bmp").c_str());
     ASSERT_TRUE(w);
     EXPECT_EQ(ImageDepth(w), 4);
@@ -101,7 +104,7 @@ TEST_F(BmpReader, FourBits) {
     delete_window(w);
 }
 
-TEST_F(BmpReader, EightBits) {
+TEST_F(BmpFiles, EightBits) {
     test::Picture p = test::LoadRgb(test::Fixture("p8.bmp"));
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.depth, 8);
@@ -109,7 +112,7 @@ TEST_F(BmpReader, EightBits) {
         for (int x = 0; x < 8; ++x) EXPECT_EQ(p.At(x, y), (Pixel{x * 32, y * 64, 255 - x * 32})) << x << "," << y;
 }
 
-TEST_F(BmpReader, OneBitMatchesTheReference) {
+TEST_F(BmpFiles, OneBitMatchesTheReference) {
     test::Picture p = test::LoadRgb(test::Fixture("p1.bmp"));
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.depth, 1);
@@ -118,8 +121,8 @@ TEST_F(BmpReader, OneBitMatchesTheReference) {
     EXPECT_EQ(p.rgb, reference.rgb);
 }
 
-TEST_F(BmpReader, ThreePixelsWideAtOneBit) {
-    BmpSpec s;
+TEST_F(BmpFiles, ThreePixelsWideAtOneBit) {
+    BmpLayout s;
     s.bits = 1;
     s.width = 3;
     s.colours = {{10, 20, 30}, {200, 100, 0}};
@@ -135,11 +138,11 @@ TEST_F(BmpReader, ThreePixelsWideAtOneBit) {
     delete_window(w);
 }
 
-TEST_F(BmpReader, UnsupportedBitsAreReported) {
+TEST_F(BmpFiles, UnsupportedBitsAreReported) {
     std::string out = test::Stdout([] { EXPECT_FALSE(test::LoadRgb(test::Fixture("rgb24.bmp")).ok); });
     EXPECT_EQ(out, "\nBMP - Image formats of 24 bits per pixel are not supported!");
     for (int bits : {0, 2, 3, 16, 32}) {
-        std::vector<uint8_t> bytes = MakeBmp(BmpSpec{});
+        std::vector<uint8_t> bytes = MakeBmp(BmpLayout{});
         bytes[28] = static_cast<uint8_t>(bits);
         out = test::Stdout([&] { EXPECT_EQ(Read(bytes), nullptr); });
         EXPECT_EQ(out, "\nBMP - Image formats of " + std::to_string(bits) + " bits per pixel are not supported!");
@@ -149,8 +152,8 @@ TEST_F(BmpReader, UnsupportedBitsAreReported) {
 // ---------------------------------------------------------------------------
 // Hand-built files.
 
-TEST_F(BmpReader, ThePixelOffsetIsHonoured) {
-    BmpSpec s;
+TEST_F(BmpFiles, ThePixelOffsetIsHonoured) {
+    BmpLayout s;
     s.gap = 6;
     test::Picture p = Colours(MakeBmp(s));
     ASSERT_TRUE(p.ok);
@@ -165,41 +168,100 @@ TEST_F(BmpReader, ThePixelOffsetIsHonoured) {
     EXPECT_EQ(q.At(1, 0), (Pixel{0, 255, 0}));
 }
 
-TEST_F(BmpReader, LongerHeadersShortTablesAndTopDownRows) {
-    BmpSpec base;
+TEST_F(BmpFiles, LongerHeadersShortTablesAndTopDownRows) {
+    BmpLayout base;
     const test::Picture expected = Colours(MakeBmp(base));
     ASSERT_TRUE(expected.ok);
-    BmpSpec v4 = base;
+    BmpLayout v4 = base;
     v4.header = 108;
-    BmpSpec v5 = base;
+    BmpLayout v5 = base;
     v5.header = 124;
-    BmpSpec used = base;
+    BmpLayout used = base;
     used.colorsUsed = 4;
-    BmpSpec down = base;
+    BmpLayout down = base;
     down.topDown = true;
-    for (const BmpSpec& s : {v4, v5, used, down}) {
+    for (const BmpLayout& s : {v4, v5, used, down}) {
         test::Picture p = Colours(MakeBmp(s));
         ASSERT_TRUE(p.ok);
         EXPECT_EQ(p.rgb, expected.rgb);
     }
 }
 
-TEST_F(BmpReader, RefusedFiles) {
+TEST_F(BmpFiles, RefusedFiles) {
     struct Case {
         const char* what;
-        BmpSpec spec;
+        BmpLayout spec;
     } cases[] = {
-        {"signature", [] { BmpSpec s; s.signature = "MB"; return s; }()},
-        {"OS/2 header", [] { BmpSpec s; s.header = 12; return s; }()},
-        {"RLE8", [] { BmpSpec s; s.bits = 8; s.compression = 1; return s; }()},
-        {"RLE4", [] { BmpSpec s; s.compression = 2; return s; }()},
-        {"width 0", [] { BmpSpec s; s.claimedWidth = 0x100000000LL; return s; }()},
-        {"negative width", [] { BmpSpec s; s.claimedWidth = 0xFFFFFFFFLL; return s; }()},
-        {"most negative height", [] { BmpSpec s; s.claimedHeight = 0x80000000LL; return s; }()},
-        {"huge size", [] { BmpSpec s; s.claimedWidth = 100000; s.claimedHeight = 100000; return s; }()},
-        {"more than the data", [] { BmpSpec s; s.claimedHeight = 3; return s; }()},
-        {"too many colours", [] { BmpSpec s; s.bits = 1; s.rows = {{1, 0}, {0, 1}}; s.colorsUsed = 3; return s; }()},
-        {"offset past the end", [] { BmpSpec s; s.offset = 5000; return s; }()},
+        {"signature",
+         [] {
+             BmpLayout s;
+             s.signature = "MB";
+             return s;
+         }()},
+        {"OS/2 header",
+         [] {
+             BmpLayout s;
+             s.header = 12;
+             return s;
+         }()},
+        {"RLE8",
+         [] {
+             BmpLayout s;
+             s.bits = 8;
+             s.compression = 1;
+             return s;
+         }()},
+        {"RLE4",
+         [] {
+             BmpLayout s;
+             s.compression = 2;
+             return s;
+         }()},
+        {"width 0",
+         [] {
+             BmpLayout s;
+             s.claimedWidth = 0x100000000LL;
+             return s;
+         }()},
+        {"negative width",
+         [] {
+             BmpLayout s;
+             s.claimedWidth = 0xFFFFFFFFLL;
+             return s;
+         }()},
+        {"most negative height",
+         [] {
+             BmpLayout s;
+             s.claimedHeight = 0x80000000LL;
+             return s;
+         }()},
+        {"huge size",
+         [] {
+             BmpLayout s;
+             s.claimedWidth = 100000;
+             s.claimedHeight = 100000;
+             return s;
+         }()},
+        {"more than the data",
+         [] {
+             BmpLayout s;
+             s.claimedHeight = 3;
+             return s;
+         }()},
+        {"too many colours",
+         [] {
+             BmpLayout s;
+             s.bits = 1;
+             s.rows = {{1, 0}, {0, 1}};
+             s.colorsUsed = 3;
+             return s;
+         }()},
+        {"offset past the end",
+         [] {
+             BmpLayout s;
+             s.offset = 5000;
+             return s;
+         }()},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = MakeBmp(c.spec);
@@ -212,17 +274,18 @@ TEST_F(BmpReader, RefusedFiles) {
     EXPECT_EQ(Read(rle), nullptr);
 }
 
-TEST_F(BmpReader, TruncationAtEveryOffset) {
+TEST_F(BmpFiles, TruncationAtEveryOffset) {
     for (const char* name : {"p1.bmp", "p4.bmp", "p8.bmp"}) {
         std::vector<uint8_t> bytes = test::Bytes(test::Fixture(name));
-        for (size_t n = 0; n < bytes.size(); ++n) EXPECT_EQ(read_bmp_data("cut.bmp", bytes.data(), n), nullptr) << name << " " << n;
+        for (size_t n = 0; n < bytes.size(); ++n)
+            EXPECT_EQ(read_bmp_data("cut.bmp", bytes.data(), n), nullptr) << name << " " << n;
         ImageWindow* whole = read_bmp_data("whole.bmp", bytes.data(), bytes.size());
         EXPECT_TRUE(whole) << name;
         delete_window(whole);
     }
 }
 
-TEST_F(BmpReader, CorruptionAtEveryByte) {
+TEST_F(BmpFiles, CorruptionAtEveryByte) {
     std::vector<uint8_t> bytes = test::Bytes(test::Fixture("p4.bmp"));
     for (size_t i = 0; i < 54; ++i) {
         for (int value : {0x00, 0x7F, 0x80, 0xFF}) {
@@ -230,7 +293,9 @@ TEST_F(BmpReader, CorruptionAtEveryByte) {
             damaged[i] = static_cast<uint8_t>(value);
             ImageWindow* w = nullptr;
             test::Stdout([&] { w = Read(damaged); });
-            if (w) { EXPECT_TRUE(test::FromWindow(w).ok); }
+            if (w) {
+                EXPECT_TRUE(test::FromWindow(w).ok);
+            }
             delete_window(w);
         }
     }
@@ -244,7 +309,8 @@ ImageWindow* Pattern(int width, int height, int bits) {
     const int entries = 1 << bits;
     auto* palette = static_cast<PaletteEntry*>(vmalloc(sizeof(PaletteEntry) * entries));
     for (int i = 0; i < entries; ++i)
-        palette[i] = PaletteEntry{0, static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i)};
+        palette[i] =
+            PaletteEntry{0, static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i)};
     ImageWindow* w = new_window("pattern", height, width, bits, palette, 0);
     w->image->pixels = new_bmp_image(height, width, bits, 0);
     for (int y = 0; y < height; ++y)
@@ -260,7 +326,8 @@ ImageWindow* Pattern(int width, int height, int bits) {
 // The pixels of a run-length encoded bitmap (bottom row first), decoded here.
 bool DecodeRle(const std::vector<uint8_t>& file, test::Picture* out) {
     auto u32 = [&](size_t at) {
-        return uint32_t(file[at]) | uint32_t(file[at + 1]) << 8 | uint32_t(file[at + 2]) << 16 | uint32_t(file[at + 3]) << 24;
+        return uint32_t(file[at]) | uint32_t(file[at + 1]) << 8 | uint32_t(file[at + 2]) << 16 |
+               uint32_t(file[at + 3]) << 24;
     };
     const int width = static_cast<int>(u32(18)), height = static_cast<int>(u32(22));
     const int bits = file[28], compression = static_cast<int>(u32(30));
@@ -303,7 +370,7 @@ bool DecodeRle(const std::vector<uint8_t>& file, test::Picture* out) {
     return true;
 }
 
-TEST_F(BmpReader, WriteAndReadBack) {
+TEST_F(BmpFiles, WriteAndReadBack) {
     for (int bits : {1, 2, 3, 4, 8}) {
         ImageWindow* w = Pattern(13, 5, bits);
         std::string path = test::Scratch("plain" + std::to_string(bits) + ".bmp");
@@ -313,12 +380,14 @@ TEST_F(BmpReader, WriteAndReadBack) {
         ASSERT_TRUE(back.ok) << bits;
         EXPECT_EQ(back.rgb, original.rgb) << bits;
         test::Picture reference;
-        if (test::ReferenceDecode(path, &reference)) { EXPECT_EQ(reference.rgb, original.rgb) << bits; }
+        if (test::ReferenceDecode(path, &reference)) {
+            EXPECT_EQ(reference.rgb, original.rgb) << bits;
+        }
         delete_window(w);
     }
 }
 
-TEST_F(BmpReader, RunLengthEncodingByBits) {
+TEST_F(BmpFiles, RunLengthEncodingByBits) {
     struct Case {
         int bits, compression;
     } cases[] = {{8, 1}, {5, 1}, {4, 2}, {2, 2}, {3, 2}, {1, 0}};
@@ -337,12 +406,14 @@ TEST_F(BmpReader, RunLengthEncodingByBits) {
             EXPECT_EQ(file[file.size() - 2], 0);
         }
         test::Picture reference;
-        if (test::ReferenceDecode(path, &reference)) { EXPECT_EQ(reference.rgb, original.rgb) << c.bits; }
+        if (test::ReferenceDecode(path, &reference)) {
+            EXPECT_EQ(reference.rgb, original.rgb) << c.bits;
+        }
         delete_window(w);
     }
 }
 
-TEST_F(BmpReader, WritersRefuseWhatTheyCannotWrite) {
+TEST_F(BmpFiles, WritersRefuseWhatTheyCannotWrite) {
     ImageWindow* w = Pattern(2, 2, 4);
     EXPECT_EQ(dump_bmp_file(w, test::Scratch("no/such/folder/x.bmp").c_str(), 0), 0);
     EXPECT_EQ(dump_bmp_file(nullptr, test::Scratch("x.bmp").c_str(), 0), 0);
@@ -356,7 +427,7 @@ TEST_F(BmpReader, WritersRefuseWhatTheyCannotWrite) {
     delete_window(w);
 }
 
-TEST_F(BmpReader, WriteBitMapFileUsesTheStandardMap) {
+TEST_F(BmpFiles, WriteBitMapFileUsesTheStandardMap) {
     PictureFile* picture = new_picture("p", 5, 3, 4, initialize_FS_color_map(16), nullptr, nullptr, 0, nullptr, 0);
     picture->window->image->pixels = new_bmp_image(3, 5, 4, 0);
     set_bmp_color_index(picture->window->image, 0, 0, 12);
@@ -374,7 +445,7 @@ TEST_F(BmpReader, WriteBitMapFileUsesTheStandardMap) {
 // ---------------------------------------------------------------------------
 // Records and helpers.
 
-TEST_F(BmpReader, HeaderRecords) {
+TEST_F(BmpFiles, HeaderRecords) {
     BmpInfoHeader* info = new_bit_map(3, 5, 1, 2);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->size, 40u);
@@ -394,12 +465,12 @@ TEST_F(BmpReader, HeaderRecords) {
     EXPECT_EQ(DIB_image_offset(sixteen), reinterpret_cast<const uint8_t*>(sixteen) + 40);
     EXPECT_EQ(new_bit_map(0, 5, 1, 8), nullptr);
     EXPECT_EQ(new_bit_map(5, 5, 1, 0), nullptr);
-    for (void* block : {static_cast<void*>(info), static_cast<void*>(file), static_cast<void*>(copy),
-                        static_cast<void*>(sixteen)})
+    for (void* block :
+         {static_cast<void*>(info), static_cast<void*>(file), static_cast<void*>(copy), static_cast<void*>(sixteen)})
         vfree(block);
 }
 
-TEST_F(BmpReader, ScanLines) {
+TEST_F(BmpFiles, ScanLines) {
     ImageWindow* w = Pattern(6, 2, 8);
     const uint8_t in[6] = {9, 8, 7, 6, 5, 4};
     EXPECT_EQ(write_bmp_scan_line(w->image, 1, in, 6), 6);

@@ -119,12 +119,12 @@ std::vector<int> Indices(const ImageWindow* w) {
     return out;
 }
 
-class GifReader : public ImageTest {};
+class GifFiles : public ImageTest {};
 
 // ---------------------------------------------------------------------------
 // Real files.
 
-TEST_F(GifReader, TwelveColours) {
+TEST_F(GifFiles, TwelveColours) {
     test::Picture p = test::LoadRgb(test::Fixture("rgb.gif"));
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.width, 4);
@@ -137,7 +137,7 @@ TEST_F(GifReader, TwelveColours) {
     EXPECT_EQ(p.At(2, 2), (Pixel{200, 100, 50}));
 }
 
-TEST_F(GifReader, FourColoursAreKeptAtFourBits) {
+TEST_F(GifFiles, FourColoursAreKeptAtFourBits) {
     ImageWindow* w = read_gif_file(test::Fixture("four.gif").c_str(), 0);
     ASSERT_TRUE(w);
     EXPECT_EQ(ImageDepth(w), 4);
@@ -147,18 +147,20 @@ TEST_F(GifReader, FourColoursAreKeptAtFourBits) {
         for (int x = 0; x < 4; ++x) colours.insert(p.At(x, y));
     EXPECT_EQ(colours.size(), 4u);
     test::Picture reference;
-    if (test::ReferenceDecode(test::Fixture("four.gif"), &reference)) { EXPECT_EQ(p.rgb, reference.rgb); }
+    if (test::ReferenceDecode(test::Fixture("four.gif"), &reference)) {
+        EXPECT_EQ(p.rgb, reference.rgb);
+    }
     delete_window(w);
 }
 
-TEST_F(GifReader, InterlacedRowsComeInPassOrder) {
+TEST_F(GifFiles, InterlacedRowsComeInPassOrder) {
     test::Picture p = test::LoadRgb(test::Fixture("interlaced.gif"));
     ASSERT_TRUE(p.ok);
     ASSERT_EQ(p.height, 10);
     for (int y = 0; y < 10; ++y) EXPECT_EQ(p.At(1, y), (Pixel{y * 20, 0, 0})) << y;
 }
 
-TEST_F(GifReader, AFrameFillsOnlyItsRectangle) {
+TEST_F(GifFiles, AFrameFillsOnlyItsRectangle) {
     ImageWindow* w = read_gif_file(test::Fixture("frame.gif").c_str(), 0);
     ASSERT_TRUE(w);
     EXPECT_EQ(ImageWidth(w), 6);
@@ -173,7 +175,7 @@ TEST_F(GifReader, AFrameFillsOnlyItsRectangle) {
     delete_window(w);
 }
 
-TEST_F(GifReader, MirrorAndFlip) {
+TEST_F(GifFiles, MirrorAndFlip) {
     Gif gif;
     gif.Screen(3, 2, 3).Frame(0, 0, 3, 2).Data({1, 2, 3, 4, 5, 6}, 3).End();
     struct Case {
@@ -193,7 +195,7 @@ TEST_F(GifReader, MirrorAndFlip) {
     }
 }
 
-TEST_F(GifReader, MatchesTheReferenceOnTheToolkitsImages) {
+TEST_F(GifFiles, MatchesTheReferenceOnTheToolkitsImages) {
     const std::string folder = "/usr/share/tcltk/tk8.6/images";
     DIR* dir = opendir(folder.c_str());
     if (!dir) GTEST_SKIP() << "no sample GIFs";
@@ -218,7 +220,7 @@ TEST_F(GifReader, MatchesTheReferenceOnTheToolkitsImages) {
 // ---------------------------------------------------------------------------
 // Blocks and extensions.
 
-TEST_F(GifReader, ExtensionsAreSkippedWhole) {
+TEST_F(GifFiles, ExtensionsAreSkippedWhole) {
     struct Case {
         const char* what;
         std::vector<int> extension;
@@ -242,7 +244,7 @@ TEST_F(GifReader, ExtensionsAreSkippedWhole) {
     }
 }
 
-TEST_F(GifReader, BadBlocksGiveNoImage) {
+TEST_F(GifFiles, BadBlocksGiveNoImage) {
     struct Case {
         const char* what;
         std::vector<int> between;
@@ -262,7 +264,7 @@ TEST_F(GifReader, BadBlocksGiveNoImage) {
     }
 }
 
-TEST_F(GifReader, MinimumCodeSizeOutsideTwoToNine) {
+TEST_F(GifFiles, MinimumCodeSizeOutsideTwoToNine) {
     for (int m : {0, 1, 10, 255}) {
         Gif gif;
         gif.Screen(1, 1, 1).Frame(0, 0, 1, 1).Raw({m, 1, 0, 0}).End();
@@ -275,7 +277,7 @@ TEST_F(GifReader, MinimumCodeSizeOutsideTwoToNine) {
     close_a_stream(in);
 }
 
-TEST_F(GifReader, ColourTables) {
+TEST_F(GifFiles, ColourTables) {
     // Only a local table of 256 entries while the screen says one bit.
     Gif local;
     local.Screen(2, 1, 0).Frame(0, 0, 2, 1, 0x80 | 7).Table(8).Data({200, 7}, 8).End();
@@ -303,13 +305,13 @@ TEST_F(GifReader, ColourTables) {
 // ---------------------------------------------------------------------------
 // Frames.
 
-TEST_F(GifReader, ShortInterlacedFramesFollowTheirOwnHeight) {
+TEST_F(GifFiles, ShortInterlacedFramesFollowTheirOwnHeight) {
     struct Case {
         int height;
         std::vector<int> file_rows;  // the row each data row lands on
     } cases[] = {
-        {1, {0}}, {2, {0, 1}}, {3, {0, 2, 1}}, {4, {0, 2, 1, 3}}, {5, {0, 4, 2, 1, 3}},
-        {10, {0, 8, 4, 2, 6, 1, 3, 5, 7, 9}},
+        {1, {0}},          {2, {0, 1}},          {3, {0, 2, 1}},
+        {4, {0, 2, 1, 3}}, {5, {0, 4, 2, 1, 3}}, {10, {0, 8, 4, 2, 6, 1, 3, 5, 7, 9}},
     };
     for (const Case& c : cases) {
         // Data row k holds the value k + 1; the screen is taller than the frame.
@@ -326,7 +328,7 @@ TEST_F(GifReader, ShortInterlacedFramesFollowTheirOwnHeight) {
     }
 }
 
-TEST_F(GifReader, FramesAreClippedToTheScreen) {
+TEST_F(GifFiles, FramesAreClippedToTheScreen) {
     for (int flags : {0, int(kMirror), int(kFlip)}) {
         Gif gif;
         gif.Screen(3, 2, 2).Frame(2, 1, 3, 3).Data({1, 2, 3, 1, 2, 3, 1, 2, 3}, 2).End();
@@ -342,7 +344,7 @@ TEST_F(GifReader, FramesAreClippedToTheScreen) {
     }
 }
 
-TEST_F(GifReader, AnEmptyFrameDecodesNothing) {
+TEST_F(GifFiles, AnEmptyFrameDecodesNothing) {
     for (int width : {0, 1}) {
         Gif gif;
         gif.Screen(2, 2, 1).Frame(0, 0, width, 1 - width).Data({1}, 1).End();
@@ -353,7 +355,7 @@ TEST_F(GifReader, AnEmptyFrameDecodesNothing) {
     }
 }
 
-TEST_F(GifReader, ZeroAndHugeScreens) {
+TEST_F(GifFiles, ZeroAndHugeScreens) {
     for (int size : {0, 65535}) {
         Gif gif;
         gif.Screen(size, size, 1).Frame(0, 0, 1, 1).Data({1}, 1).End();
@@ -361,7 +363,7 @@ TEST_F(GifReader, ZeroAndHugeScreens) {
     }
 }
 
-TEST_F(GifReader, AHugeFrameStopsWhenItsRowsAreDone) {
+TEST_F(GifFiles, AHugeFrameStopsWhenItsRowsAreDone) {
     // A frame of 65535 x 2 on a 2 x 2 screen: two long rows of one colour.
     std::vector<int> data(65535 * 2, 1);
     Gif gif;
@@ -375,7 +377,7 @@ TEST_F(GifReader, AHugeFrameStopsWhenItsRowsAreDone) {
 // ---------------------------------------------------------------------------
 // The decoder.
 
-TEST_F(GifReader, AStreamWithoutALeadingClearCode) {
+TEST_F(GifFiles, AStreamWithoutALeadingClearCode) {
     Gif gif;
     gif.Screen(4, 1, 2).Frame(0, 0, 4, 1).Codes(2, {1, 2, 6, 5}).End();
     ImageWindow* w = Read(gif);
@@ -384,7 +386,7 @@ TEST_F(GifReader, AStreamWithoutALeadingClearCode) {
     delete_window(w);
 }
 
-TEST_F(GifReader, TheLastRowIsKeptWithoutAnEndCode) {
+TEST_F(GifFiles, TheLastRowIsKeptWithoutAnEndCode) {
     Gif gif;
     gif.Screen(2, 2, 2).Frame(0, 0, 2, 2).Codes(2, {4, 1, 2, 3, 1}).End();
     ImageWindow* w = Read(gif);
@@ -393,7 +395,7 @@ TEST_F(GifReader, TheLastRowIsKeptWithoutAnEndCode) {
     delete_window(w);
 }
 
-TEST_F(GifReader, AFullTableWaitsForAClearCode) {
+TEST_F(GifFiles, AFullTableWaitsForAClearCode) {
     // Roots only: every code adds an entry until the table is full, and
     // decoding goes on with the table as it is.
     const int pixels = 4500;
@@ -409,18 +411,20 @@ TEST_F(GifReader, AFullTableWaitsForAClearCode) {
     delete_window(w);
 }
 
-TEST_F(GifReader, CodesBeyondTheTableDoNotLoop) {
+TEST_F(GifFiles, CodesBeyondTheTableDoNotLoop) {
     // Codes far past the next free entry, over and over.
     std::vector<int> codes = {4, 1};
     for (int i = 0; i < 3000; ++i) codes.push_back(7);
     Gif gif;
     gif.Screen(50, 50, 2).Frame(0, 0, 50, 50).Codes(2, codes).End();
     ImageWindow* w = Read(gif);
-    if (w) { EXPECT_EQ(get_bmp_color_index(w->image, 0, 0), 1); }
+    if (w) {
+        EXPECT_EQ(get_bmp_color_index(w->image, 0, 0), 1);
+    }
     delete_window(w);
 }
 
-TEST_F(GifReader, TruncationAtEveryOffset) {
+TEST_F(GifFiles, TruncationAtEveryOffset) {
     for (const char* name : {"rgb.gif", "interlaced.gif", "many.gif", "frame.gif"}) {
         std::vector<uint8_t> bytes = test::Bytes(test::Fixture(name));
         for (size_t n = 0; n < bytes.size(); ++n) {
@@ -434,7 +438,7 @@ TEST_F(GifReader, TruncationAtEveryOffset) {
     }
 }
 
-TEST_F(GifReader, CorruptionAtEveryByte) {
+TEST_F(GifFiles, CorruptionAtEveryByte) {
     std::vector<uint8_t> bytes = test::Bytes(test::Fixture("many.gif"));
     for (size_t i = 0; i < bytes.size(); ++i) {
         for (int value : {0x00, 0xFF, 0x2C, 0x21}) {
@@ -448,7 +452,7 @@ TEST_F(GifReader, CorruptionAtEveryByte) {
 // ---------------------------------------------------------------------------
 // The writer.
 
-TEST_F(GifReader, WriteAndReadBack) {
+TEST_F(GifFiles, WriteAndReadBack) {
     for (int bits : {1, 2, 3, 4, 8}) {
         const int width = 37, height = 23;
         ImageWindow* w = new_window("w.gif", height, width, bits, initialize_FS_color_map(1 << bits), 0);
@@ -470,13 +474,15 @@ TEST_F(GifReader, WriteAndReadBack) {
         test::Picture a = test::FromWindow(w), b = test::FromWindow(back);
         EXPECT_EQ(a.rgb, b.rgb) << bits;
         test::Picture reference;
-        if (test::ReferenceDecode(path, &reference)) { EXPECT_EQ(a.rgb, reference.rgb) << bits; }
+        if (test::ReferenceDecode(path, &reference)) {
+            EXPECT_EQ(a.rgb, reference.rgb) << bits;
+        }
         delete_window(back);
         delete_window(w);
     }
 }
 
-TEST_F(GifReader, TheEncoderClearsAFullTable) {
+TEST_F(GifFiles, TheEncoderClearsAFullTable) {
     // Noise fills the table several times over.
     const int width = 300, height = 200;
     ImageWindow* w = new_window("noise.gif", height, width, 8, initialize_FS_color_map(256), 0);
@@ -493,7 +499,9 @@ TEST_F(GifReader, TheEncoderClearsAFullTable) {
     ASSERT_TRUE(back);
     EXPECT_EQ(Indices(back), Indices(w));
     test::Picture reference;
-    if (test::ReferenceDecode(path, &reference)) { EXPECT_EQ(test::FromWindow(w).rgb, reference.rgb); }
+    if (test::ReferenceDecode(path, &reference)) {
+        EXPECT_EQ(test::FromWindow(w).rgb, reference.rgb);
+    }
     delete_window(back);
     delete_window(w);
     EXPECT_EQ(dump_gif_file(nullptr, path.c_str()), 0);

@@ -1,5 +1,8 @@
 // The image-file library's shared part: marked memory, streams, file types
 // and routing, pixel storage, colours, utilities and the load entry points.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -14,9 +17,9 @@ using test::ImageTest;
 // ---------------------------------------------------------------------------
 // Marked memory.
 
-class MarkedMemory : public ImageTest {};
+class ImageMemory : public ImageTest {};
 
-TEST_F(MarkedMemory, HeaderSizeAndCounter) {
+TEST_F(ImageMemory, HeaderSizeAndCounter) {
     int64_t before = MemAllocated();
     void* block = vmalloc(100);
     ASSERT_TRUE(block);
@@ -30,7 +33,7 @@ TEST_F(MarkedMemory, HeaderSizeAndCounter) {
     EXPECT_EQ(vmalloc(size_t(1) << 31), nullptr);
 }
 
-TEST_F(MarkedMemory, NullAndForeignBlocks) {
+TEST_F(ImageMemory, NullAndForeignBlocks) {
     vfree(nullptr);
     EXPECT_EQ(vsize(nullptr), 0);
     uint32_t fake[4] = {0x1234, 16, 0, 0};
@@ -43,7 +46,7 @@ TEST_F(MarkedMemory, NullAndForeignBlocks) {
     EXPECT_EQ(vstrdup(nullptr), nullptr);
 }
 
-TEST_F(MarkedMemory, CheckOffset) {
+TEST_F(ImageMemory, CheckOffset) {
     void* block = vmalloc(8);
     EXPECT_EQ(check_offset(block, 0), 1);
     EXPECT_EQ(check_offset(block, 7), 1);
@@ -51,16 +54,17 @@ TEST_F(MarkedMemory, CheckOffset) {
         EXPECT_EQ(check_offset(block, 8), 0);
         EXPECT_EQ(check_offset(block, -1), 0);
     });
-    EXPECT_EQ(out, "\nCHECK SIZE - Invalid inset 8 to block of size 8\nCHECK SIZE - Invalid inset -1 to block of size 8");
+    EXPECT_EQ(out,
+              "\nCHECK SIZE - Invalid inset 8 to block of size 8\nCHECK SIZE - Invalid inset -1 to block of size 8");
     vfree(block);
 }
 
 // ---------------------------------------------------------------------------
 // Streams.
 
-class Streams : public ImageTest {};
+class ImageStreams : public ImageTest {};
 
-TEST_F(Streams, FlagsCountersPushBackAndReopen) {
+TEST_F(ImageStreams, FlagsCountersPushBackAndReopen) {
     const uint8_t bytes[] = {7, 8};
     MemoryCursor cursor{bytes, 2, 0};
     ImageStream* s = open_memory_stream(&cursor);
@@ -83,7 +87,7 @@ TEST_F(Streams, FlagsCountersPushBackAndReopen) {
     close_a_stream(s);
 }
 
-TEST_F(Streams, WriteOnly) {
+TEST_F(ImageStreams, WriteOnly) {
     std::string path = test::Scratch("stream.bin");
     FILE* f = fopen(path.c_str(), "wb");
     ImageStream* s = open_file_stream(f, nullptr);
@@ -100,27 +104,27 @@ TEST_F(Streams, WriteOnly) {
 // ---------------------------------------------------------------------------
 // File types.
 
-TEST(FileTypes, FindFileTypeByPrefixIgnoringCase) {
+TEST(ImageFileTypes, FindFileTypeByPrefixIgnoringCase) {
     struct Case {
         const char* name;
         int type;
     } cases[] = {
-        {"x.TIF", kTif},  {"x.tiff", kTiff}, {"x.t", kTiff},   {"x.ti", kTiff},  {"x.gifs", -1},
-        {"x.", kGif},     {"x", -1},         {"x.g", kGif},    {"x.B", kBmp},    {"x.bm", kBmp},
-        {"x.r", kRaw},    {"x.ra", kRaw},    {"x.x", kXbm},    {"x.xb", kXbm},   {"x.xp", kXpm},
-        {"x.j", kJpg},    {"x.jp", kJpg},    {"x.jpe", kJpeg}, {"x.JPEG", kJpeg}, {"x.p", kPng},
-        {"x.pn", kPng},   {"x.i", kIco},     {"a.b/c", -1},    {"x.png.bak", -1}, {nullptr, -1},
+        {"x.TIF", kTif}, {"x.tiff", kTiff}, {"x.t", kTiff},   {"x.ti", kTiff},   {"x.gifs", -1},
+        {"x.", kGif},    {"x", -1},         {"x.g", kGif},    {"x.B", kBmp},     {"x.bm", kBmp},
+        {"x.r", kRaw},   {"x.ra", kRaw},    {"x.x", kXbm},    {"x.xb", kXbm},    {"x.xp", kXpm},
+        {"x.j", kJpg},   {"x.jp", kJpg},    {"x.jpe", kJpeg}, {"x.JPEG", kJpeg}, {"x.p", kPng},
+        {"x.pn", kPng},  {"x.i", kIco},     {"a.b/c", -1},    {"x.png.bak", -1}, {nullptr, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(FindFileType(c.name), c.type) << (c.name ? c.name : "null");
 }
 
-TEST(FileTypes, FindFileTypeLeavesTheNameAlone) {
+TEST(ImageFileTypes, FindFileTypeLeavesTheNameAlone) {
     char name[] = "Logo.GIF";
     EXPECT_EQ(FindFileType(name), kGif);
     EXPECT_STREQ(name, "Logo.GIF");
 }
 
-TEST(FileTypes, FileTypeLowerCasesInPlace) {
+TEST(ImageFileTypes, FileTypeLowerCasesInPlace) {
     char name[] = "x.TIF";
     EXPECT_STREQ(file_type(name), "tif");
     EXPECT_STREQ(name, "x.tif");
@@ -128,15 +132,15 @@ TEST(FileTypes, FileTypeLowerCasesInPlace) {
     EXPECT_EQ(file_type(none), nullptr);
 }
 
-TEST(FileTypes, RoutesOfThePhoto) {
+TEST(ImageFileTypes, RoutesOfThePhoto) {
     struct Case {
         const char* name;
         RgbRoute route;
     } cases[] = {
-        {"a.jpg", kRouteJpeg},  {"a.JPEG", kRouteJpeg}, {"a.png", kRoutePng},    {"a.Tif", kRouteTiff},
-        {"a.TIFF", kRouteTiff}, {"a.j", kRouteLibrary}, {"a.jpe", kRouteLibrary}, {"a.p", kRouteLibrary},
-        {"a.ti", kRouteLibrary}, {"a.gif", kRouteLibrary}, {"a.", kRouteLibrary}, {"a.ico", kRouteLibrary},
-        {"a.txt", kRouteNone},  {"a", kRouteNone},
+        {"a.jpg", kRouteJpeg},   {"a.JPEG", kRouteJpeg},   {"a.png", kRoutePng},     {"a.Tif", kRouteTiff},
+        {"a.TIFF", kRouteTiff},  {"a.j", kRouteLibrary},   {"a.jpe", kRouteLibrary}, {"a.p", kRouteLibrary},
+        {"a.ti", kRouteLibrary}, {"a.gif", kRouteLibrary}, {"a.", kRouteLibrary},    {"a.ico", kRouteLibrary},
+        {"a.txt", kRouteNone},   {"a", kRouteNone},
     };
     for (const Case& c : cases) EXPECT_EQ(RgbRouteFor(c.name), c.route) << c.name;
 }
@@ -144,7 +148,7 @@ TEST(FileTypes, RoutesOfThePhoto) {
 // ---------------------------------------------------------------------------
 // Pixel storage.
 
-class Storage : public ImageTest {};
+class ImageStorage : public ImageTest {};
 
 ImageWindow* Blank(int height, int width, int bits) {
     ImageWindow* w = new_window("blank", height, width, bits, initialize_FS_color_map(1 << bits), 0);
@@ -152,7 +156,7 @@ ImageWindow* Blank(int height, int width, int bits) {
     return w;
 }
 
-TEST_F(Storage, OneBitLeftmostPixelInBitSeven) {
+TEST_F(ImageStorage, OneBitLeftmostPixelInBitSeven) {
     ImageWindow* w = Blank(2, 3, 1);
     EXPECT_EQ(vsize(w->image->pixels), 2 * 4);  // 3 pixels still take 4 bytes a row
     set_bmp_color_index(w->image, 0, 0, 1);
@@ -163,7 +167,7 @@ TEST_F(Storage, OneBitLeftmostPixelInBitSeven) {
     delete_window(w);
 }
 
-TEST_F(Storage, NibbleCodes) {
+TEST_F(ImageStorage, NibbleCodes) {
     ImageWindow* w = Blank(1, 2, 2);
     set_bmp_color_index(w->image, 0, 0, 2);
     EXPECT_EQ(w->image->pixels[0] >> 4, 5);
@@ -184,7 +188,7 @@ TEST_F(Storage, NibbleCodes) {
     delete_window(w);
 }
 
-TEST_F(Storage, IndicesAreMaskedToTheirNibble) {
+TEST_F(ImageStorage, IndicesAreMaskedToTheirNibble) {
     ImageWindow* w = Blank(1, 2, 4);
     set_bmp_color_index(w->image, 0, 0, 0x1F);  // 31: only its low nibble
     set_bmp_color_index(w->image, 0, 1, 3);
@@ -192,7 +196,7 @@ TEST_F(Storage, IndicesAreMaskedToTheirNibble) {
     delete_window(w);
 }
 
-TEST_F(Storage, FiveToSevenBitsReadZeroAndWriteNothing) {
+TEST_F(ImageStorage, FiveToSevenBitsReadZeroAndWriteNothing) {
     ImageWindow* w = Blank(1, 2, 6);
     EXPECT_EQ(bmp_row_bytes(2, 6), 4);
     set_bmp_color_index(w->image, 0, 0, 9);
@@ -202,19 +206,21 @@ TEST_F(Storage, FiveToSevenBitsReadZeroAndWriteNothing) {
     delete_window(w);
 }
 
-TEST_F(Storage, WritesOutsideAreReportedAndChangeNothing) {
+TEST_F(ImageStorage, WritesOutsideAreReportedAndChangeNothing) {
     ImageWindow* w = Blank(2, 2, 8);
     std::string out = test::Stdout([&] {
         EXPECT_EQ(set_bmp_color_index(w->image, 2, 0, 1), 0);
         EXPECT_EQ(set_bmp_color_index(w->image, 0, -1, 1), 0);
     });
-    EXPECT_EQ(out, "\nset bmp_color_index: Location at (2,0) is invalid!\nset bmp_color_index: Location at (0,-1) is invalid!");
+    EXPECT_EQ(
+        out,
+        "\nset bmp_color_index: Location at (2,0) is invalid!\nset bmp_color_index: Location at (0,-1) is invalid!");
     EXPECT_EQ(get_bmp_color_index(w->image, 5, 5), 0);
     for (int i = 0; i < vsize(w->image->pixels); ++i) EXPECT_EQ(w->image->pixels[i], 0);
     delete_window(w);
 }
 
-TEST_F(Storage, ImageSizes) {
+TEST_F(ImageStorage, ImageSizes) {
     EXPECT_EQ(bmp_image_size(3, 3, 1), 12);
     EXPECT_EQ(bmp_image_size(2, 9, 4), 16);
     EXPECT_EQ(bmp_image_size(1, 5, 8), 8);
@@ -225,7 +231,7 @@ TEST_F(Storage, ImageSizes) {
     EXPECT_EQ(bmp_image_size(70000, 70000, 8), -1);
 }
 
-TEST_F(Storage, WindowsRefuseBadBitsAndSizes) {
+TEST_F(ImageStorage, WindowsRefuseBadBitsAndSizes) {
     EXPECT_EQ(new_window("x", 0, 5, 8, nullptr, 0), nullptr);
     EXPECT_EQ(new_window("x", 5, -1, 8, nullptr, 0), nullptr);
     EXPECT_EQ(new_window("x", 5, 5, 0, nullptr, 0), nullptr);
@@ -236,7 +242,7 @@ TEST_F(Storage, WindowsRefuseBadBitsAndSizes) {
     delete_window(nullptr);
 }
 
-TEST_F(Storage, Doubling) {
+TEST_F(ImageStorage, Doubling) {
     struct Case {
         int width, scale;
     } cases[] = {{100, 2}, {320, 2}, {400, 1}, {640, 1}, {1000, 1}};
@@ -251,7 +257,7 @@ TEST_F(Storage, Doubling) {
     }
 }
 
-TEST_F(Storage, Names) {
+TEST_F(ImageStorage, Names) {
     ImageWindow* w = new_file_window("first", 1, 1, 1);
     EXPECT_STREQ(ImageName(w), "first");
     SetImageName(w, "second");
@@ -266,12 +272,13 @@ TEST_F(Storage, Names) {
 // ---------------------------------------------------------------------------
 // Colours.
 
-class Colours : public ImageTest {};
+class ImageColours : public ImageTest {};
 
-TEST_F(Colours, MakeColorGivesEveryByteBack) {
+TEST_F(ImageColours, MakeColorGivesEveryByteBack) {
     ImageWindow* w = Blank(1, 256, 8);
     for (int i = 0; i < 256; ++i) {
-        w->palette[i] = PaletteEntry{0, static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)};
+        w->palette[i] =
+            PaletteEntry{0, static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)};
         set_bmp_color_index(w->image, 0, i, i);
     }
     test::Picture p = test::FromWindow(w);
@@ -280,7 +287,7 @@ TEST_F(Colours, MakeColorGivesEveryByteBack) {
     delete_window(w);
 }
 
-TEST_F(Colours, ArithmeticAndSeparation) {
+TEST_F(ImageColours, ArithmeticAndSeparation) {
     ImageColor a, b, out;
     SetColor(&a, 0.5f, 0.25f, 1.0f);
     SetColor(&b, 0.25f, 0.25f, 0.0f);
@@ -301,7 +308,7 @@ TEST_F(Colours, ArithmeticAndSeparation) {
     EXPECT_EQ(SameColor(&a, &b, 0.4f), 0);
 }
 
-TEST_F(Colours, Quantize) {
+TEST_F(ImageColours, Quantize) {
     struct Case {
         float in, out;
     } cases[] = {{0.1f, 0}, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.79f, 0.5f}, {0.8f, 1}, {1, 1}};
@@ -313,7 +320,7 @@ TEST_F(Colours, Quantize) {
     }
 }
 
-TEST_F(Colours, ClosestIndexIsTheFirstMinimumOverAllEntries) {
+TEST_F(ImageColours, ClosestIndexIsTheFirstMinimumOverAllEntries) {
     ImageWindow* w = Blank(1, 4, 2);
     w->palette[0] = PaletteEntry{0, 0, 0, 200};
     w->palette[1] = PaletteEntry{2, 0, 0, 10};  // flags do not matter
@@ -331,7 +338,7 @@ TEST_F(Colours, ClosestIndexIsTheFirstMinimumOverAllEntries) {
     delete_window(w);
 }
 
-TEST_F(Colours, NoPaletteOrAnIndexBeyondItIsBlack) {
+TEST_F(ImageColours, NoPaletteOrAnIndexBeyondItIsBlack) {
     ImageWindow* w = Blank(1, 2, 8);
     vfree(w->palette);
     w->palette = static_cast<PaletteEntry*>(vmalloc(4 * 2));  // two entries only
@@ -352,7 +359,7 @@ TEST_F(Colours, NoPaletteOrAnIndexBeyondItIsBlack) {
     delete_window(w);
 }
 
-TEST_F(Colours, RowsAndColumns) {
+TEST_F(ImageColours, RowsAndColumns) {
     ImageWindow* w = Blank(3, 3, 8);
     ImageColor red[3] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
     EXPECT_EQ(SetImageColumn(w, 0, 1, red, 3), 3);
@@ -367,9 +374,9 @@ TEST_F(Colours, RowsAndColumns) {
 // ---------------------------------------------------------------------------
 // Utilities and standard maps.
 
-class Utilities : public ImageTest {};
+class ImageUtilities : public ImageTest {};
 
-TEST_F(Utilities, BlankValues) {
+TEST_F(ImageUtilities, BlankValues) {
     ImageWindow* one = Blank(1, 1, 1);
     ImageWindow* four = Blank(1, 1, 4);
     ImageWindow* eight = Blank(1, 1, 8);
@@ -386,7 +393,7 @@ TEST_F(Utilities, BlankValues) {
     for (ImageWindow* w : {one, four, eight, two}) delete_window(w);
 }
 
-TEST_F(Utilities, Copies) {
+TEST_F(ImageUtilities, Copies) {
     ImageWindow* w = Blank(2, 2, 4);
     set_bmp_color_index(w->image, 0, 1, 9);
     uint8_t* pixels = CopyAnImage(w);
@@ -399,13 +406,13 @@ TEST_F(Utilities, Copies) {
     delete_window(w);
 }
 
-TEST_F(Utilities, CubeIndex) {
+TEST_F(ImageUtilities, CubeIndex) {
     EXPECT_EQ(GetColorIndex(255, 255, 255), 215);
     EXPECT_EQ(GetColorIndex(50, 0, 0), 0);
     EXPECT_EQ(GetColorIndex(51, 102, 153), 36 + 12 + 3);
 }
 
-TEST_F(Utilities, PrefixOptionsAndBooleans) {
+TEST_F(ImageUtilities, PrefixOptionsAndBooleans) {
     const char* names[] = {"width", "height", "wide"};
     EXPECT_EQ(FindOption("WI", names, 3), 0);
     EXPECT_EQ(FindOption("h", names, 3), 1);
@@ -417,13 +424,13 @@ TEST_F(Utilities, PrefixOptionsAndBooleans) {
     for (const char* no : {"no", "off", "0", "", "false", "yess"}) EXPECT_EQ(BooleanValue(no), 0) << no;
 }
 
-TEST_F(Utilities, Normalization) {
+TEST_F(ImageUtilities, Normalization) {
     const float zero[9] = {1, -1, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_FLOAT_EQ(ComputeNormalization(zero), 1.0f);
     EXPECT_NEAR(ComputeNormalization(default_weights), 1.0f, 1e-6);
 }
 
-TEST_F(Utilities, ReduceTheImageSize) {
+TEST_F(ImageUtilities, ReduceTheImageSize) {
     struct Case {
         int height, width, rows, columns;
     } cases[] = {{8, 6, 3, 2}, {7, 9, 3, 4}, {2, 2, 0, 0}};
@@ -449,7 +456,7 @@ TEST_F(Utilities, ReduceTheImageSize) {
     }
 }
 
-TEST_F(Utilities, StandardMaps) {
+TEST_F(ImageUtilities, StandardMaps) {
     PaletteEntry* two = initialize_FS_color_map(2);
     EXPECT_EQ(two[1].red, 255);
     EXPECT_EQ(two[0].green, 0);
@@ -477,12 +484,12 @@ TEST_F(Utilities, StandardMaps) {
 // ---------------------------------------------------------------------------
 // Load entry points.
 
-class Loading : public ImageTest {};
+class ImageLoading : public ImageTest {};
 
-TEST_F(Loading, PaletteBytesComeBackExactly) {
+TEST_F(ImageLoading, PaletteBytesComeBackExactly) {
     // A hand-made GIF whose single colour is (200, 7, 255).
-    const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 200, 7, 255, 0, 0, 0,
-                                      ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, ';'};
+    const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 200,  7,    255, 0,  0,
+                                      0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 0x01, 0,   ';'};
     t_fileopts opts = test::Options();
     test::Picture p = test::LoadRgbBytes("one.gif", gif, opts);
     ASSERT_TRUE(p.ok);
@@ -492,7 +499,7 @@ TEST_F(Loading, PaletteBytesComeBackExactly) {
     EXPECT_EQ(p.At(0, 0), (test::Pixel{200, 7, 255}));
 }
 
-TEST_F(Loading, KnownTypesWithoutImages) {
+TEST_F(ImageLoading, KnownTypesWithoutImages) {
     for (const char* name : {"x.ico", "x.i", "x.xbm", "x.x", "x.xb"}) {
         std::string path = test::Scratch(name);
         test::WriteFile(path, "#define x_width 8\n");
@@ -501,24 +508,36 @@ TEST_F(Loading, KnownTypesWithoutImages) {
     }
 }
 
-TEST_F(Loading, UnknownTypesMissingFilesAndEmptyFiles) {
+TEST_F(ImageLoading, UnknownTypesMissingFilesAndEmptyFiles) {
     EXPECT_FALSE(test::LoadRgb(test::Fixture("make-fixtures.sh")).ok);
     EXPECT_FALSE(test::LoadRgb("no-extension").ok);
-    for (const char* name : {"missing.gif", "missing.png", "missing.jpg", "missing.tif", "missing.xpm",
-                             "missing.r", "missing.p"})
+    for (const char* name :
+         {"missing.gif", "missing.png", "missing.jpg", "missing.tif", "missing.xpm", "missing.r", "missing.p"})
         EXPECT_FALSE(test::LoadRgb(test::Scratch(name), test::Options(4, 4, 8)).ok) << name;
     std::string out = test::Stdout([] { EXPECT_FALSE(test::LoadRgb(test::Scratch("missing.bmp")).ok); });
     EXPECT_NE(out.find("\nBMP - File \""), std::string::npos);
     EXPECT_NE(out.find("\" not found!\a\n"), std::string::npos);
-    for (const char* name : {"empty.gif", "empty.bmp", "empty.png", "empty.jpg", "empty.tif", "empty.xpm",
-                             "empty.j", "empty.p", "empty.t"}) {
+    for (const char* name : {"empty.gif", "empty.bmp", "empty.png", "empty.jpg", "empty.tif", "empty.xpm", "empty.j",
+                             "empty.p", "empty.t"}) {
         std::string path = test::Scratch(name);
         test::WriteFile(path, "");
         EXPECT_FALSE(test::LoadRgb(path).ok) << name;
     }
 }
 
-TEST_F(Loading, ExtensionsAreMatchedIgnoringCaseAndOpenedAsGiven) {
+TEST_F(ImageLoading, OnlyRegularFilesAreRead) {
+    std::string folder = test::Scratch("folder.gif");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    EXPECT_FALSE(test::LoadRgb(folder).ok);
+    std::string device = test::Scratch("zero.gif");
+    ASSERT_EQ(symlink("/dev/zero", device.c_str()), 0);
+    EXPECT_FALSE(test::LoadRgb(device).ok);
+    std::string raw = test::Scratch("zero.r");
+    ASSERT_EQ(symlink("/dev/zero", raw.c_str()), 0);
+    EXPECT_FALSE(test::LoadRgb(raw, test::Options(4, 4, 8)).ok);
+}
+
+TEST_F(ImageLoading, ExtensionsAreMatchedIgnoringCaseAndOpenedAsGiven) {
     std::string path = test::Scratch("Logo.GIF");
     std::vector<uint8_t> gif = test::Bytes(test::Fixture("rgb.gif"));
     test::WriteFile(path, std::string(gif.begin(), gif.end()));
@@ -533,15 +552,15 @@ TEST_F(Loading, ExtensionsAreMatchedIgnoringCaseAndOpenedAsGiven) {
     EXPECT_EQ(q.depth, 3);
 }
 
-TEST_F(Loading, AbbreviationsReachTheLibraryReaders) {
+TEST_F(ImageLoading, AbbreviationsReachTheLibraryReaders) {
     struct Case {
         const char* fixture;
         const char* as;
         int depth;  // bits of the palette image, or 3 for the RGB reads
     } cases[] = {
-        {"rgb.gif", "a.g", 4},    {"rgb.gif", "a.", 4},    {"p4.bmp", "a.b", 4},   {"colors.xpm", "a.xp", 4},
-        {"rgb.png", "a.p", 8},    {"rgb.png", "a.pn", 8},  {"blocks.jpg", "a.j", 8}, {"blocks.jpg", "a.jpe", 8},
-        {"rgb.tif", "a.t", 8},    {"rgb.tif", "a.ti", 8},  {"rgb.png", "a.png", 3}, {"blocks.jpg", "a.jpeg", 3},
+        {"rgb.gif", "a.g", 4},    {"rgb.gif", "a.", 4},   {"p4.bmp", "a.b", 4},     {"colors.xpm", "a.xp", 4},
+        {"rgb.png", "a.p", 8},    {"rgb.png", "a.pn", 8}, {"blocks.jpg", "a.j", 8}, {"blocks.jpg", "a.jpe", 8},
+        {"rgb.tif", "a.t", 8},    {"rgb.tif", "a.ti", 8}, {"rgb.png", "a.png", 3},  {"blocks.jpg", "a.jpeg", 3},
         {"rgb.tif", "a.tiff", 3},
     };
     for (const Case& c : cases) {
@@ -557,7 +576,7 @@ TEST_F(Loading, AbbreviationsReachTheLibraryReaders) {
     }
 }
 
-TEST_F(Loading, AFailedLoadLeavesTheRecordAlone) {
+TEST_F(ImageLoading, AFailedLoadLeavesTheRecordAlone) {
     t_fileopts opts{7, 9, 8, 0, 0};
     EXPECT_EQ(LoadRgbImage(test::Scratch("nothing.gif").c_str(), &opts), nullptr);
     EXPECT_EQ(opts.height, 7);
@@ -565,7 +584,7 @@ TEST_F(Loading, AFailedLoadLeavesTheRecordAlone) {
     EXPECT_EQ(opts.depth, 8);
 }
 
-TEST_F(Loading, PixelLimit) {
+TEST_F(ImageLoading, PixelLimit) {
     std::vector<uint8_t> bytes = test::Bytes(test::Fixture("rgb.gif"));
     SetPixelLimit(11);  // the picture has 12 pixels
     EXPECT_FALSE(test::LoadRgbBytes("x.gif", bytes).ok);

@@ -18,9 +18,7 @@
 
 namespace brennic::imgfile::test {
 
-inline std::string Fixture(const char* name) {
-    return std::string(BRENNIC_SOURCE_DIR) + "/tests/data/images/" + name;
-}
+inline std::string Fixture(const char* name) { return std::string(BRENNIC_SOURCE_DIR) + "/tests/data/images/" + name; }
 
 inline std::vector<uint8_t> Bytes(const std::string& path) {
     std::vector<uint8_t> bytes;

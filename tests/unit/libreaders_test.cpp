@@ -82,7 +82,9 @@ TEST_F(LibraryReaders, PngSampleOfTheLibrary) {
     EXPECT_EQ(p.width, 91);
     EXPECT_EQ(p.height, 69);
     test::Picture reference;
-    if (test::ReferenceDecode(path, &reference)) { EXPECT_EQ(p.rgb, reference.rgb); }
+    if (test::ReferenceDecode(path, &reference)) {
+        EXPECT_EQ(p.rgb, reference.rgb);
+    }
     // The library's reader sees the same colours, moved to the cube.
     std::vector<uint8_t> bytes = test::Bytes(path);
     ImageWindow* w = read_png_data("x.p", bytes.data(), bytes.size(), 8, 0);
@@ -103,9 +105,9 @@ TEST_F(LibraryReaders, PngThroughTheLibraryReader) {
     test::Picture cube = test::LoadRgbBytes("x.p", bytes);
     ASSERT_TRUE(cube.ok);
     EXPECT_EQ(cube.depth, 8);
-    EXPECT_EQ(cube.At(1, 2), (Pixel{0, 0, 0}));          // (10, 20, 30)
-    EXPECT_EQ(cube.At(2, 2), (Pixel{153, 51, 0}));       // (200, 100, 50)
-    EXPECT_EQ(cube.At(1, 1), (Pixel{102, 102, 102}));    // (128, 128, 128)
+    EXPECT_EQ(cube.At(1, 2), (Pixel{0, 0, 0}));        // (10, 20, 30)
+    EXPECT_EQ(cube.At(2, 2), (Pixel{153, 51, 0}));     // (200, 100, 50)
+    EXPECT_EQ(cube.At(1, 1), (Pixel{102, 102, 102}));  // (128, 128, 128)
     test::Picture one = test::LoadRgbBytes("x.pn", bytes, test::Options(0, 0, 1));
     ASSERT_TRUE(one.ok);
     EXPECT_EQ(one.depth, 1);
@@ -246,8 +248,8 @@ TEST_F(LibraryReaders, TiffThroughTheLibraryReader) {
     delete_window(w);
     w = read_tif_data("x.t", bytes.data(), bytes.size(), 4, 0);
     ASSERT_TRUE(w);
-    EXPECT_EQ(ColorValue(w, 0xFF0000FFu), 4);       // red
-    EXPECT_EQ(ColorValue(w, 0xFFFFFFFFu), 15);      // white
+    EXPECT_EQ(ColorValue(w, 0xFF0000FFu), 4);   // red
+    EXPECT_EQ(ColorValue(w, 0xFFFFFFFFu), 15);  // white
     EXPECT_EQ(ColorValue(w, 0xFF808080u), 15);
     EXPECT_EQ(get_bmp_color_index(w->image, 0, 1), 2);  // green
     delete_window(w);
@@ -260,9 +262,9 @@ std::vector<uint8_t> TiffHeader(uint32_t width, uint32_t length, bool with_lengt
         uint16_t tag, type;
         uint32_t count, value;
     };
-    std::vector<Entry> entries = {{256, 4, 1, width},  {257, 4, 1, length}, {258, 3, 1, 8}, {259, 3, 1, 1},
-                                  {262, 3, 1, 1},      {273, 4, 1, 200},    {277, 3, 1, 1}, {278, 4, 1, length},
-                                  {279, 4, 1, 4}};
+    std::vector<Entry> entries = {{256, 4, 1, width}, {257, 4, 1, length}, {258, 3, 1, 8},
+                                  {259, 3, 1, 1},     {262, 3, 1, 1},      {273, 4, 1, 200},
+                                  {277, 3, 1, 1},     {278, 4, 1, length}, {279, 4, 1, 4}};
     if (!with_length) entries.erase(entries.begin() + 1);
     auto put = [&](uint32_t v, int n) {
         for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -306,8 +308,8 @@ TEST_F(LibraryReaders, HostileTiffs) {
 // Damaged files of every kind.
 
 TEST_F(LibraryReaders, TruncationAtEveryOffset) {
-    for (const char* name : {"rgb.png", "interlaced.png", "blocks.jpg", "progressive.jpg", "rgb.tif",
-                             "bottomleft.tif"}) {
+    for (const char* name :
+         {"rgb.png", "interlaced.png", "blocks.jpg", "progressive.jpg", "rgb.tif", "bottomleft.tif"}) {
         std::vector<uint8_t> bytes = test::Bytes(test::Fixture(name));
         std::string photo = std::string("x.") + (name + strlen(name) - 3);
         std::string library = photo.substr(0, 3);
@@ -316,7 +318,9 @@ TEST_F(LibraryReaders, TruncationAtEveryOffset) {
                 std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + n);
                 for (const std::string& as : {photo, library}) {
                     test::Picture p = test::LoadRgbBytes(as.c_str(), cut);
-                    if (p.ok) { EXPECT_EQ(p.rgb.size(), size_t(p.width) * p.height * 3); }
+                    if (p.ok) {
+                        EXPECT_EQ(p.rgb.size(), size_t(p.width) * p.height * 3);
+                    }
                 }
             }
         });
@@ -335,7 +339,9 @@ TEST_F(LibraryReaders, CorruptionAtEveryByte) {
                     damaged[i] = static_cast<uint8_t>(value);
                     for (const std::string& as : {photo, library}) {
                         test::Picture p = test::LoadRgbBytes(as.c_str(), damaged);
-                        if (p.ok) { EXPECT_EQ(p.rgb.size(), size_t(p.width) * p.height * 3); }
+                        if (p.ok) {
+                            EXPECT_EQ(p.rgb.size(), size_t(p.width) * p.height * 3);
+                        }
                     }
                 }
             }

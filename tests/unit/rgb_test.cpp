@@ -51,11 +51,10 @@ TEST(Rgb, ProductTruncatesAndWraps) {
         double factor;
         int out;
     } cases[] = {
-        {130, 0.5, 65}, {255, 1.5, 126}, {100, -0.5, 206}, {77, 1.0, 77}, {77, 0.0, 0}, {3, 1e300, 0},
-        {3, -1e300, 0}, {200, 2.0, 144}, {1, 255.9, 255},
+        {130, 0.5, 65}, {255, 1.5, 126}, {100, -0.5, 206}, {77, 1.0, 77},   {77, 0.0, 0},
+        {3, 1e300, 0},  {3, -1e300, 0},  {200, 2.0, 144},  {1, 255.9, 255},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(Is(Rgb(c.in) * c.factor, c.out, c.out, c.out)) << c.in << " x " << c.factor;
+    for (const Case& c : cases) EXPECT_TRUE(Is(Rgb(c.in) * c.factor, c.out, c.out, c.out)) << c.in << " x " << c.factor;
     EXPECT_TRUE(Is(Rgb(50) * std::numeric_limits<double>::quiet_NaN(), 0, 0, 0));
     EXPECT_TRUE(Is(Rgb(50) * std::numeric_limits<double>::infinity(), 0, 0, 0));
     EXPECT_TRUE(Is(Rgb(0) * std::numeric_limits<double>::infinity(), 0, 0, 0));

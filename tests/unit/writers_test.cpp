@@ -37,12 +37,12 @@ std::vector<uint8_t> Line(int n, Pixel colour) {
     return line;
 }
 
-class Writers : public ImageTest {};
+class ImageWriters : public ImageTest {};
 
 // ---------------------------------------------------------------------------
 // Saving.
 
-TEST_F(Writers, SaveByFileType) {
+TEST_F(ImageWriters, SaveByFileType) {
     ImageWindow* w = Cube(6, 4);
     const test::Picture original = test::FromWindow(w);
     struct Case {
@@ -50,8 +50,8 @@ TEST_F(Writers, SaveByFileType) {
         bool written;
         bool exact;
     } cases[] = {
-        {"s.gif", true, true},   {"s.bmp", true, true},  {"s.xpm", true, false},  {"s.raw", true, false},
-        {"s.png", true, true},   {"s.jpg", true, false}, {"s.jpeg", true, false}, {"s.ico", false, false},
+        {"s.gif", true, true},   {"s.bmp", true, true},    {"s.xpm", true, false},  {"s.raw", true, false},
+        {"s.png", true, true},   {"s.jpg", true, false},   {"s.jpeg", true, false}, {"s.ico", false, false},
         {"s.tif", false, false}, {"s.tiff", false, false}, {"s.xbm", false, false}, {"s.txt", false, false},
         {"s", false, false},
     };
@@ -72,7 +72,7 @@ TEST_F(Writers, SaveByFileType) {
     delete_window(w);
 }
 
-TEST_F(Writers, SaveCompressedBitmap) {
+TEST_F(ImageWriters, SaveCompressedBitmap) {
     ImageWindow* w = Cube(40, 3);
     std::string path = test::Scratch("c.bmp");
     ASSERT_EQ(SaveImageFile(w, path.c_str(), 1), 1);
@@ -83,11 +83,12 @@ TEST_F(Writers, SaveCompressedBitmap) {
 // ---------------------------------------------------------------------------
 // Pictures.
 
-TEST_F(Writers, RefusedPictures) {
+TEST_F(ImageWriters, RefusedPictures) {
     std::string path = test::Scratch("refused.bmp");
     std::string out = test::Stdout([&] { EXPECT_EQ(OpenPictureFile(path.c_str(), 4, 4, 3, 8, 0), nullptr); });
     EXPECT_EQ(out, "\nOpenPictureFile - Unknown file format requested!\a\n");
-    for (int bits : {0, 5, 6, 7, 9}) EXPECT_EQ(OpenPictureFile(path.c_str(), 4, 4, kPictureBmp, bits, 0), nullptr) << bits;
+    for (int bits : {0, 5, 6, 7, 9})
+        EXPECT_EQ(OpenPictureFile(path.c_str(), 4, 4, kPictureBmp, bits, 0), nullptr) << bits;
     EXPECT_EQ(OpenPictureFile(path.c_str(), 0, 4, kPictureBmp, 8, 1), nullptr);
     EXPECT_EQ(OpenPictureFile(path.c_str(), 300, 4, kPictureIco, 8, 0), nullptr);
     EXPECT_FALSE(FileExists(path));
@@ -97,7 +98,7 @@ TEST_F(Writers, RefusedPictures) {
     EXPECT_EQ(WritePictureLine(nullptr, nullptr), 0);
 }
 
-TEST_F(Writers, LinesAreWrittenOneBehind) {
+TEST_F(ImageWriters, LinesAreWrittenOneBehind) {
     std::string path = test::Scratch("behind.bmp");
     ImageStream* s = OpenPictureFile(path.c_str(), 5, 3, kPictureBmp, 8, 0);
     ASSERT_TRUE(s);
@@ -117,7 +118,7 @@ TEST_F(Writers, LinesAreWrittenOneBehind) {
     for (int y = 0; y < 3; ++y) EXPECT_EQ(p.At(4, y), colours[y]);
 }
 
-TEST_F(Writers, ClosingFlushesTheLastRow) {
+TEST_F(ImageWriters, ClosingFlushesTheLastRow) {
     for (int kind : {int(kPictureBmp), int(kPictureGif)}) {
         std::string path = test::Scratch(kind == kPictureBmp ? "flush.bmp" : "flush.gif");
         ImageStream* s = OpenPictureFile(path.c_str(), 4, 2, kind, 4, 0);
@@ -130,16 +131,18 @@ TEST_F(Writers, ClosingFlushesTheLastRow) {
         EXPECT_EQ(p.At(0, 0), (Pixel{255, 255, 255})) << kind;
         EXPECT_EQ(p.At(3, 1), (Pixel{255, 0, 0})) << kind;
         test::Picture reference;
-        if (test::ReferenceDecode(path, &reference)) { EXPECT_EQ(reference.rgb, p.rgb) << kind; }
+        if (test::ReferenceDecode(path, &reference)) {
+            EXPECT_EQ(reference.rgb, p.rgb) << kind;
+        }
     }
 }
 
-TEST_F(Writers, SolidColoursDitherExactlyAtEveryDepth) {
+TEST_F(ImageWriters, SolidColoursDitherExactlyAtEveryDepth) {
     struct Case {
         int bits;
         Pixel colour;
-    } cases[] = {{1, {255, 255, 255}}, {2, {0, 127, 127}}, {3, {255, 0, 255}}, {4, {163, 163, 163}},
-                 {8, {51, 102, 153}}};
+    } cases[] = {
+        {1, {255, 255, 255}}, {2, {0, 127, 127}}, {3, {255, 0, 255}}, {4, {163, 163, 163}}, {8, {51, 102, 153}}};
     for (const Case& c : cases) {
         std::string path = test::Scratch("solid" + std::to_string(c.bits) + ".bmp");
         ImageStream* s = OpenPictureFile(path.c_str(), 7, 5, kPictureBmp, c.bits, 0);
@@ -153,7 +156,7 @@ TEST_F(Writers, SolidColoursDitherExactlyAtEveryDepth) {
     }
 }
 
-TEST_F(Writers, GreyDithersToAMixAtOneBit) {
+TEST_F(ImageWriters, GreyDithersToAMixAtOneBit) {
     std::string path = test::Scratch("grey.bmp");
     const int size = 32;
     ImageStream* s = OpenPictureFile(path.c_str(), size, size, kPictureBmp, 1, 0);
@@ -168,7 +171,7 @@ TEST_F(Writers, GreyDithersToAMixAtOneBit) {
     EXPECT_NEAR(white, size * size / 2, size * size / 10);
 }
 
-TEST_F(Writers, Doubling) {
+TEST_F(ImageWriters, Doubling) {
     std::string path = test::Scratch("double.bmp");
     ImageStream* s = OpenPictureFile(path.c_str(), 100, 3, kPictureBmp, 8, 1);
     ASSERT_TRUE(s);
@@ -185,7 +188,7 @@ TEST_F(Writers, Doubling) {
         for (int x = 0; x < 200; ++x) ASSERT_EQ(p.At(x, y), (Pixel{255, 255, 0})) << x << "," << y;
 }
 
-TEST_F(Writers, TwoPicturesAtOnce) {
+TEST_F(ImageWriters, TwoPicturesAtOnce) {
     std::string a = test::Scratch("a.bmp"), b = test::Scratch("b.gif");
     ImageStream* sa = OpenPictureFile(a.c_str(), 3, 3, kPictureBmp, 8, 0);
     ImageStream* sb = OpenPictureFile(b.c_str(), 3, 3, kPictureGif, 8, 0);
@@ -200,7 +203,7 @@ TEST_F(Writers, TwoPicturesAtOnce) {
     EXPECT_EQ(test::LoadRgb(b).At(2, 2), (Pixel{0, 0, 255}));
 }
 
-TEST_F(Writers, GifPictureStartsWithTheStandardMap) {
+TEST_F(ImageWriters, GifPictureStartsWithTheStandardMap) {
     std::string path = test::Scratch("picture.gif");
     ImageStream* s = OpenPictureFile(path.c_str(), 2, 1, kPictureGif, 1, 0);
     ASSERT_TRUE(s);
@@ -215,7 +218,7 @@ TEST_F(Writers, GifPictureStartsWithTheStandardMap) {
     EXPECT_EQ(bytes[bytes.size() - 2], ';');
 }
 
-TEST_F(Writers, ImgRuns) {
+TEST_F(ImageWriters, ImgRuns) {
     std::string path = test::Scratch("runs.img");
     ImageStream* s = OpenPictureFile(path.c_str(), 300, 1, kPictureImg, 8, 1);
     ASSERT_TRUE(s);
@@ -227,7 +230,7 @@ TEST_F(Writers, ImgRuns) {
     EXPECT_EQ(bytes, expected);
 }
 
-TEST_F(Writers, IconDirectoryAndMask) {
+TEST_F(ImageWriters, IconDirectoryAndMask) {
     std::string path = test::Scratch("icon.ico");
     ImageStream* s = OpenPictureFile(path.c_str(), 4, 1, kPictureIco, 8, 1);
     ASSERT_TRUE(s);
@@ -251,7 +254,7 @@ TEST_F(Writers, IconDirectoryAndMask) {
     EXPECT_EQ(b[pixels + 4], 0xD0) << "mask bits 1 1 0 1";
 }
 
-TEST_F(Writers, IconListing) {
+TEST_F(ImageWriters, IconListing) {
     std::vector<uint8_t> ico = {0, 0, 1, 0, 3, 0};
     for (int i = 0; i < 3; ++i) {
         const uint8_t side = static_cast<uint8_t>(16 << i);
@@ -290,7 +293,7 @@ TEST_F(Writers, IconListing) {
 // ---------------------------------------------------------------------------
 // Dithering.
 
-TEST(Dither, SmoothDouble) {
+TEST(ImageDither, SmoothDouble) {
     const uint8_t p[8] = {10, 20, 30, 0, 20, 40, 60, 0};
     const uint8_t n[8] = {30, 40, 50, 0, 40, 60, 80, 0};
     uint8_t row1[16], row2[16];
@@ -301,7 +304,7 @@ TEST(Dither, SmoothDouble) {
     EXPECT_EQ(std::vector<uint8_t>(row2, row2 + 16), std::vector<uint8_t>(expected2, expected2 + 16));
 }
 
-TEST(Dither, HelpersAndPriming) {
+TEST(ImageDither, HelpersAndPriming) {
     EXPECT_EQ(range(-4, 0, 255), 0);
     EXPECT_EQ(range(300, 0, 255), 255);
     EXPECT_EQ(adjusted_value(77, 0, 0), 77);

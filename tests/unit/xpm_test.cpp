@@ -16,7 +16,7 @@ using test::Pixel;
 std::vector<std::string> messages;
 void Collect(const char* message) { messages.push_back(message); }
 
-class XpmReader : public ImageTest {
+class XpmFiles : public ImageTest {
 protected:
     void SetUp() override {
         ImageTest::SetUp();
@@ -50,7 +50,7 @@ std::string Xpm(const std::string& header, const std::vector<std::string>& colou
     return text + "};" + end;
 }
 
-TEST_F(XpmReader, TheFixture) {
+TEST_F(XpmFiles, TheFixture) {
     ImageWindow* w = read_xpm_file(test::Fixture("colors.xpm").c_str(), 0);
     ASSERT_TRUE(w);
     EXPECT_EQ(ImageDepth(w), 4);
@@ -64,14 +64,14 @@ TEST_F(XpmReader, TheFixture) {
     };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(p.At(x, y), expected[y][x]) << x << "," << y;
-    EXPECT_EQ(w->palette[3].flag, 1);  // "#background"
+    EXPECT_EQ(w->palette[3].flag, 1);   // "#background"
     EXPECT_EQ(w->palette[12].flag, 2);  // fillers after the colours
     EXPECT_EQ(w->palette[15].red, 0);
     delete_window(w);
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(XpmReader, LineEnds) {
+TEST_F(XpmFiles, LineEnds) {
     const std::vector<std::string> colours = {"a c #FF0000", "b c #0000FF"};
     const std::vector<std::string> rows = {"ab", "ba"};
     test::Picture lf = Colours(Xpm("2 2 2 1", colours, rows));
@@ -84,13 +84,13 @@ TEST_F(XpmReader, LineEnds) {
     }
 }
 
-TEST_F(XpmReader, ColourForms) {
+TEST_F(XpmFiles, ColourForms) {
     struct Case {
         const char* value;
         Pixel colour;
     } cases[] = {
-        {"#FFFFFF", {254, 254, 254}},   {"#FFFF00000000", {255, 0, 0}}, {"#fff", {239, 239, 239}},
-        {"#000000000", {0, 0, 0}},     {"#BACKGROUND", {255, 255, 255}}, {"#102030x", {16, 32, 48}},
+        {"#FFFFFF", {254, 254, 254}}, {"#FFFF00000000", {255, 0, 0}},   {"#fff", {239, 239, 239}},
+        {"#000000000", {0, 0, 0}},    {"#BACKGROUND", {255, 255, 255}}, {"#102030x", {16, 32, 48}},
     };
     for (const Case& c : cases) {
         test::Picture p = Colours(Xpm("1 1 1 1", {std::string("a c ") + c.value}, {"a"}));
@@ -104,7 +104,7 @@ TEST_F(XpmReader, ColourForms) {
     EXPECT_EQ(keys.At(1, 0), (Pixel{0, 0, 254}));
 }
 
-TEST_F(XpmReader, ColoursThatGiveNoImage) {
+TEST_F(XpmFiles, ColoursThatGiveNoImage) {
     for (const char* line : {"a c None", "a c", "a", "a c #FFFFFFFFFFFFFFF", "a c #", "a c #GG0000", "a c red"}) {
         ImageWindow* w = ReadText(Xpm("1 1 1 1", {line}, {"a"}));
         EXPECT_EQ(w, nullptr) << line;
@@ -116,7 +116,7 @@ TEST_F(XpmReader, ColoursThatGiveNoImage) {
     EXPECT_EQ(ReadText("\"1 1 3 1\",\n\"a c #000000\",\n"), nullptr);
 }
 
-TEST_F(XpmReader, HeadersThatGiveNoImage) {
+TEST_F(XpmFiles, HeadersThatGiveNoImage) {
     for (const char* header : {"0 1 1 1", "1 0 1 1", "1 1 0 1", "1 1 -4 1", "-1 1 1 1", "1 1 1 2", "1 1 1",
                                "99999 99999 1 1", "4294967297 1 1 1", "1 1 99999999 1", "x"}) {
         ImageWindow* w = ReadText(Xpm(header, {"a c #000000"}, {"a"}));
@@ -126,7 +126,7 @@ TEST_F(XpmReader, HeadersThatGiveNoImage) {
     EXPECT_EQ(ReadText("no quoted line at all\n"), nullptr);
 }
 
-TEST_F(XpmReader, BitsByColourCount) {
+TEST_F(XpmFiles, BitsByColourCount) {
     for (int count : {16, 17}) {
         std::vector<std::string> colours;
         std::string row;
@@ -146,7 +146,7 @@ TEST_F(XpmReader, BitsByColourCount) {
     }
 }
 
-TEST_F(XpmReader, MoreThan256ColoursTakeTheClosest) {
+TEST_F(XpmFiles, MoreThan256ColoursTakeTheClosest) {
     // 281 colours: the first ten characters repeat (only their first colour
     // counts), and 'z' first appears as colour 280, outside the palette.
     std::vector<std::string> colours;
@@ -167,7 +167,7 @@ TEST_F(XpmReader, MoreThan256ColoursTakeTheClosest) {
     delete_window(w);
 }
 
-TEST_F(XpmReader, RowsTakeAtMostTheWidthAndStopAtTheQuote) {
+TEST_F(XpmFiles, RowsTakeAtMostTheWidthAndStopAtTheQuote) {
     const std::vector<std::string> colours = {"a c #FF0000", "b c #0000FF"};
     ImageWindow* w = ReadText(Xpm("3 3 2 1", colours, {"ab", "abbaab", "b"}));
     ASSERT_TRUE(w);
@@ -184,7 +184,7 @@ TEST_F(XpmReader, RowsTakeAtMostTheWidthAndStopAtTheQuote) {
     delete_window(w);
 }
 
-TEST_F(XpmReader, LongRows) {
+TEST_F(XpmFiles, LongRows) {
     std::string row(3000, 'b');
     row[2999] = 'a';
     ImageWindow* w = ReadText(Xpm("3000 2 2 1", {"a c #FF0000", "b c #0000FF"}, {row, row}));
@@ -194,7 +194,7 @@ TEST_F(XpmReader, LongRows) {
     delete_window(w);
 }
 
-TEST_F(XpmReader, MirrorAndFlip) {
+TEST_F(XpmFiles, MirrorAndFlip) {
     const std::string text = Xpm("3 2 3 1", {"a c #FF0000", "b c #00FF00", "c c #0000FF"}, {"abc", "cca"});
     struct Case {
         int flags;
@@ -215,7 +215,7 @@ TEST_F(XpmReader, MirrorAndFlip) {
     }
 }
 
-TEST_F(XpmReader, MissingCharactersAreReportedOnce) {
+TEST_F(XpmFiles, MissingCharactersAreReportedOnce) {
     ImageWindow* w = ReadText(Xpm("4 2 1 1", {"a c #FFFFFF"}, {"aZZq", "ZqZa"}));
     ASSERT_TRUE(w);
     EXPECT_EQ(messages, (std::vector<std::string>{"color for Z not found!", "color for q not found!"}));
@@ -223,7 +223,7 @@ TEST_F(XpmReader, MissingCharactersAreReportedOnce) {
     delete_window(w);
 }
 
-TEST_F(XpmReader, TheToolkitsPixmaps) {
+TEST_F(XpmFiles, TheToolkitsPixmaps) {
     const std::string folder = "/usr/share/doc/fltk1.3-doc/examples/pixmaps";
     DIR* dir = opendir(folder.c_str());
     if (!dir) GTEST_SKIP() << "no sample pixmaps";
@@ -245,7 +245,8 @@ TEST_F(XpmReader, TheToolkitsPixmaps) {
             if (content.find("#background") == std::string::npos && test::ReferenceDecode(path, &reference)) {
                 ASSERT_EQ(reference.rgb.size(), p.rgb.size()) << name;
                 // Our palette bytes are trunc(c x 255 + 0.4) of c = value / 256.
-                for (size_t i = 0; i < p.rgb.size(); ++i) EXPECT_NEAR(p.rgb[i], reference.rgb[i], 1) << name << " " << i;
+                for (size_t i = 0; i < p.rgb.size(); ++i)
+                    EXPECT_NEAR(p.rgb[i], reference.rgb[i], 1) << name << " " << i;
             }
         }
         delete_window(w);
@@ -254,9 +255,10 @@ TEST_F(XpmReader, TheToolkitsPixmaps) {
     EXPECT_GT(loaded, 0);
 }
 
-TEST_F(XpmReader, TruncationAtEveryOffset) {
+TEST_F(XpmFiles, TruncationAtEveryOffset) {
     std::vector<uint8_t> bytes = test::Bytes(test::Fixture("colors.xpm"));
-    for (size_t n = 0; n <= bytes.size(); ++n) delete_window(read_xpm_data("cut.xpm", bytes.data(), n, kMirror | kFlip));
+    for (size_t n = 0; n <= bytes.size(); ++n)
+        delete_window(read_xpm_data("cut.xpm", bytes.data(), n, kMirror | kFlip));
 }
 
 // ---------------------------------------------------------------------------
@@ -275,7 +277,7 @@ ImageWindow* Palette(int width, int height, int bits, int colours) {
     return w;
 }
 
-TEST_F(XpmReader, TheWrittenText) {
+TEST_F(XpmFiles, TheWrittenText) {
     ImageWindow* w = Palette(2, 2, 4, 3);
     w->palette[1].flag = 1;
     w->palette[2].flag = 5;  // a bitmap's reserved byte is no background
@@ -285,19 +287,20 @@ TEST_F(XpmReader, TheWrittenText) {
     ASSERT_EQ(dump_xpm_file(w, path.c_str()), 1);
     std::vector<uint8_t> bytes = test::Bytes(path);
     std::string text(bytes.begin(), bytes.end());
-    EXPECT_EQ(text, "/* XPM " + path + " */\n"
-                    "static char *pic_ture[] = {\n"
-                    "\"2 2 3 1\",\n"
-                    "\"      c #c80000\",\n"
-                    "\".     c #background\",\n"
-                    "\"0     c #c80402\",\n"
-                    "\" .\",\n"
-                    "\"0 \",\n"
-                    "};\n");
+    EXPECT_EQ(text, "/* XPM " + path +
+                        " */\n"
+                        "static char *pic_ture[] = {\n"
+                        "\"2 2 3 1\",\n"
+                        "\"      c #c80000\",\n"
+                        "\".     c #background\",\n"
+                        "\"0     c #c80402\",\n"
+                        "\" .\",\n"
+                        "\"0 \",\n"
+                        "};\n");
     delete_window(w);
 }
 
-TEST_F(XpmReader, WriteAndReadBack) {
+TEST_F(XpmFiles, WriteAndReadBack) {
     ImageWindow* w = Palette(9, 7, 8, 80);
     std::string path = test::Scratch("back.xpm");
     ASSERT_EQ(dump_xpm_file(w, path.c_str()), 1);
@@ -310,7 +313,7 @@ TEST_F(XpmReader, WriteAndReadBack) {
     delete_window(w);
 }
 
-TEST_F(XpmReader, MoreThan80ColoursTakeTwoCharacters) {
+TEST_F(XpmFiles, MoreThan80ColoursTakeTwoCharacters) {
     ImageWindow* w = Palette(10, 10, 8, 100);
     std::string path = test::Scratch("two.xpm");
     ASSERT_EQ(dump_xpm_file(w, path.c_str()), 1);
@@ -331,13 +334,13 @@ TEST_F(XpmReader, MoreThan80ColoursTakeTwoCharacters) {
 // ---------------------------------------------------------------------------
 // Raw files.
 
-class RawReader : public ImageTest {};
+class RawFiles : public ImageTest {};
 
 ImageWindow* Raw(const std::vector<uint8_t>& bytes, int bits, int height, int width, int flags = 0, int samples = 1) {
     return read_raw_data("t.raw", bytes.data(), bytes.size(), bits, height, width, samples, flags);
 }
 
-TEST_F(RawReader, GreyLevels) {
+TEST_F(RawFiles, GreyLevels) {
     const std::vector<uint8_t> bytes = {0, 10, 255, 1, 128, 77};
     ImageWindow* w = Raw(bytes, 8, 2, 3);
     ASSERT_TRUE(w);
@@ -356,7 +359,7 @@ TEST_F(RawReader, GreyLevels) {
     delete_window(w);
 }
 
-TEST_F(RawReader, MirrorFlipAndShortFiles) {
+TEST_F(RawFiles, MirrorFlipAndShortFiles) {
     const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
     ImageWindow* w = Raw(bytes, 8, 2, 3, kMirror);
     ASSERT_TRUE(w);
@@ -373,7 +376,7 @@ TEST_F(RawReader, MirrorFlipAndShortFiles) {
     delete_window(w);
 }
 
-TEST_F(RawReader, RefusedRequests) {
+TEST_F(RawFiles, RefusedRequests) {
     const std::vector<uint8_t> bytes(16, 9);
     EXPECT_EQ(Raw(bytes, 8, 0, 4), nullptr);
     EXPECT_EQ(Raw(bytes, 8, 4, -4), nullptr);
@@ -383,7 +386,7 @@ TEST_F(RawReader, RefusedRequests) {
     EXPECT_EQ(read_raw_file(test::Scratch("none.raw").c_str(), 8, 2, 2, 1, 0), nullptr);
 }
 
-TEST_F(RawReader, TheFixtureThroughThePhotosRecord) {
+TEST_F(RawFiles, TheFixtureThroughThePhotosRecord) {
     test::Picture p = test::LoadRgb(test::Fixture("grey.raw"), test::Options(4, 3, 8));
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.width, 4);
@@ -397,7 +400,7 @@ TEST_F(RawReader, TheFixtureThroughThePhotosRecord) {
     EXPECT_FALSE(test::LoadRgb(test::Fixture("grey.raw"), test::Options(0, 3, 8)).ok);
 }
 
-TEST_F(RawReader, DumpWritesTheIndices) {
+TEST_F(RawFiles, DumpWritesTheIndices) {
     const std::vector<uint8_t> bytes = {5, 6, 7, 8};
     ImageWindow* w = Raw(bytes, 8, 2, 2);
     std::string path = test::Scratch("dump.raw");
