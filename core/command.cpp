@@ -7,6 +7,8 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/brennic.h"
 #include "core/dstrings.h"
@@ -71,12 +73,37 @@ int IsCommand(const char* word, const CommandEntry* table, int count) {
     return FindEntry(word, table, count) != nullptr;
 }
 
-int ExecuteCommand(const char* word, const CommandEntry* table, int count, ClientData clientData,
-                   Tcl_Interp* interp, int argc, const char* argv[]) {
-    const CommandEntry* row = FindEntry(word, table, count);
+namespace {
+
+// Runs the row found for `word`, or reports why it cannot run.
+int RunEntry(const CommandEntry* row, const char* word, ClientData clientData, Tcl_Interp* interp, int argc,
+             const char* argv[]) {
     if (!row) return ErrorMessage(interp, MSG_COMMAND_NOT_SUPPORTED, word);
     if (IsSafeMode() && !row->safe) return ErrorMessage(interp, MSG_NOT_IN_SAFE_INTERP, word);
     return row->proc(clientData, interp, argc, argv);
+}
+
+// The top-level row of every command name as it is created, for the common
+// case of a command invoked by its own name. Each name maps to the row that
+// FindEntry selects for it, so the answer is the same as the table walk's.
+const CommandEntry* FindTopLevelEntry(const char* word) {
+    static const std::unordered_map<std::string_view, const CommandEntry*> exact = [] {
+        std::unordered_map<std::string_view, const CommandEntry*> rows;
+        for (int i = 0; i < TopLevelCommandCount(); ++i) {
+            const char* name = TopLevelCommands()[i].names;
+            rows.emplace(name, FindEntry(name, TopLevelCommands(), TopLevelCommandCount()));
+        }
+        return rows;
+    }();
+    auto it = exact.find(GetCommandName(word));
+    return it != exact.end() ? it->second : FindEntry(word, TopLevelCommands(), TopLevelCommandCount());
+}
+
+}  // namespace
+
+int ExecuteCommand(const char* word, const CommandEntry* table, int count, ClientData clientData,
+                   Tcl_Interp* interp, int argc, const char* argv[]) {
+    return RunEntry(FindEntry(word, table, count), word, clientData, interp, argc, argv);
 }
 
 int ListCommands(Tcl_Interp* interp, const char* name, const CommandEntry* table, int count) {
@@ -93,7 +120,7 @@ int DispatchSubcommand(const CommandEntry* table, int count, ClientData clientDa
 }
 
 int Fltk_Command(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
-    return ExecuteCommand(argv[0], TopLevelCommands(), TopLevelCommandCount(), clientData, interp, argc, argv);
+    return RunEntry(FindTopLevelEntry(argv[0]), argv[0], clientData, interp, argc, argv);
 }
 
 int IsFltkCommand(const char* word) { return IsCommand(word, TopLevelCommands(), TopLevelCommandCount()); }

@@ -12,7 +12,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cctype>
 #include <string>
+#include <unordered_map>
 
 #include "core/brennic.h"
 #include "core/command.h"
@@ -215,17 +217,45 @@ Fl_Color CubeValue(int red, int green, int blue) {
     return fl_color_cube(r, g, b);
 }
 
+namespace {
+
+// Index of the first named colour of each lower-cased name: colours are
+// named on every widget creation and configure, so they are found by hash.
+int FindNamedColor(const char* name) {
+    static const std::unordered_map<std::string, int> index = [] {
+        std::unordered_map<std::string, int> rows;
+        rows.reserve(NAMED_COLOR_COUNT);
+        for (int i = 0; i < NAMED_COLOR_COUNT; ++i) {
+            std::string key(named_colors[i].name);
+            for (char& c : key) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+            rows.emplace(std::move(key), i);
+        }
+        return rows;
+    }();
+    std::string key(name);
+    for (char& c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // Names with other letters are compared the long way.
+            for (int i = 0; i < NAMED_COLOR_COUNT; ++i)
+                if (TextEqualsNoCase(named_colors[i].name, name)) return i;
+            return -1;
+        }
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    }
+    auto it = index.find(key);
+    return it != index.end() ? it->second : -1;
+}
+
+}  // namespace
+
 int LookupColor(const char* name, int& red, int& green, int& blue) {
     if (!name) return -1;
-    for (int i = 0; i < NAMED_COLOR_COUNT; ++i) {
-        if (TextEqualsNoCase(named_colors[i].name, name)) {
-            red = named_colors[i].red;
-            green = named_colors[i].green;
-            blue = named_colors[i].blue;
-            return i;
-        }
-    }
-    return -1;
+    int i = FindNamedColor(name);
+    if (i < 0) return -1;
+    red = named_colors[i].red;
+    green = named_colors[i].green;
+    blue = named_colors[i].blue;
+    return i;
 }
 
 void ParseTheColor(const char* text, int& red, int& green, int& blue) {
