@@ -1,5 +1,8 @@
 // The top-level command table: the one place that names the package's
 // commands. Order matters: the first row an abbreviation matches wins.
+// Rows with safe flag 0 touch the process or the file system (exit, script
+// files, traced files, file and folder choosers) and are refused in safe
+// interpreters.
 #include "core/commands.h"
 
 namespace brennic {
@@ -45,8 +48,8 @@ const CommandEntry topLevel[] = {
     {"Focus", FocusCommand, 1},
     {"Frame", FrameCommand, 1},
     {"GelTabs", GelTabsCommand, 1},
-    {"GetFileName", GetFileNameCommand, 1},
-    {"GetDirectoryName", GetDirectoryNameCommand, 1},
+    {"GetFileName", GetFileNameCommand, 0},
+    {"GetDirectoryName", GetDirectoryNameCommand, 0},
     {"GetInput", GetInputCommand, 1},
     {"GetPassword", GetPasswordCommand, 1},
     {"Group", GroupCommand, 1},

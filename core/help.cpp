@@ -4,15 +4,11 @@
 #include "core/keysym.h"
 #include "core/keywords.h"
 #include "core/message.h"
+#include "events/event.h"
 #include "events/values.h"
+#include "lists/features.h"
 
 namespace brennic {
-
-// Listings of subsystems that may not be part of the build: the event names
-// (bindings) and the table widget's features. Where none is linked the
-// topic is reported as not supported.
-__attribute__((weak)) void ListEvents(Tcl_Interp* interp);
-__attribute__((weak)) void ListFeatures(Tcl_Interp* interp);
 
 namespace {
 
@@ -22,6 +18,7 @@ using Listing = void (*)(Tcl_Interp*);
 enum { TOPIC_EVENTS = 9, TOPIC_COUNT = 16 };
 
 void ListCommandNames(Tcl_Interp* interp) { ListFltkCommands(interp); }
+void ListEventNames(Tcl_Interp* interp) { ListEvents(interp); }
 
 }  // namespace
 
@@ -30,7 +27,7 @@ int HelpCommand(ClientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     // The listing of every topic row, in order.
     const Listing listings[] = {
         ListFontNames,     ListFontStyles,     ListReliefs,       ListAlignments, ListColors,
-        ListKeySymbols,    ListBooleanValues,  ListFontOptions,   ListCursors,    ListEvents,
+        ListKeySymbols,    ListBooleanValues,  ListFontOptions,   ListCursors,    ListEventNames,
         ListLanguageNames, ListWindowsColors,  ListMenuEntryFlags, ListLineStyles,
         ListCommandNames,  ListFeatures,
     };
@@ -40,11 +37,9 @@ int HelpCommand(ClientData, Tcl_Interp* interp, int argc, const char* argv[]) {
         if (word[0] != '-') return ErrorMessage(interp, MSG_INVALID_FORMAT, argv[0], word);
         int topic = FindOption(word + 1, TABLE_HELP_OPTIONS);
         if (topic < 0) return ErrorMessage(interp, MSG_OPTION_NOT_SUPPORTED, argv[0], word);
-        Listing listing = listings[topic];
-        if (!listing) return ErrorMessage(interp, MSG_COMMAND_NOT_SUPPORTED, word + 1);
         // The events listing replaces the result; every other one appends.
         if (topic == TOPIC_EVENTS) Tcl_ResetResult(interp);
-        listing(interp);
+        listings[topic](interp);
     }
     return TCL_OK;
 }

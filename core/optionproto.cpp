@@ -123,121 +123,7 @@ std::string QuoteWord(const char* text) {
     return out;
 }
 
-// ---- The standard option rows of the option machinery --------------------
-// Rows without functions are the options of the widget wrapper's side.
-
 namespace {
-
-int SetText(WidgetBase& w, const char* value) {
-    w.SetLabel("%s", value);
-    if (WrapperOps* ops = w.GetOps()) ops->SetLabelText(w.GetLabel());
-    w.updateFlags |= UPDATE_LABEL;
-    return 3;
-}
-const char* GetText(WidgetBase& w) { return w.GetLabel(); }
-
-int SetCommand(WidgetBase& w, const char* value) {
-    w.command = value;
-    return 3;
-}
-const char* GetCommandText(WidgetBase& w) { return w.GetCommand(); }
-
-int SetClassOption(WidgetBase& w, const char* value) {
-    w.SetClass(value);
-    return 3;
-}
-const char* GetClassOption(WidgetBase& w) { return w.GetClass(); }
-
-// The data text is never handed to FLTK's user data: that belongs to the
-// callback, which finds its widget through it.
-int SetDataOption(WidgetBase& w, const char* value) {
-    w.data = value;
-    if (WrapperOps* ops = w.GetOps()) ops->SetData(w.GetData());
-    return 3;
-}
-const char* GetDataOption(WidgetBase& w) { return w.GetData(); }
-
-// FLTK shows the tooltip as cget answers it, substituted, from a copy of
-// its own.
-int SetToolTipOption(WidgetBase& w, const char* value) {
-    w.SetToolTip(value);
-    if (WrapperOps* ops = w.GetOps()) ops->SetToolTip(w.GetToolTip());
-    return 3;
-}
-const char* GetToolTipOption(WidgetBase& w) { return w.GetToolTip(); }
-
-int SetSilent(WidgetBase& w, const char* value) {
-    w.SetNoComplain(BoolValue(value));
-    return 3;
-}
-const char* GetSilent(WidgetBase& w) { return BooleanName(w.NoComplain()); }
-
-int SetQualified(WidgetBase& w, const char* value) {
-    w.SetQualifiedNames(BoolValue(value));
-    return 3;
-}
-const char* GetQualified(WidgetBase& w) { return BooleanName(w.QualifiedNames()); }
-
-int SetBehaviour(WidgetBase& w, const char* value) {
-    w.DefaultBehaviour(BoolValue(value));
-    return 3;
-}
-const char* GetBehaviour(WidgetBase& w) { return BooleanName(w.DefaultBehaviour()); }
-
-int SetImageOrder(WidgetBase& w, const char* value) {
-    w.imageOrder = BoolValue(value);
-    return 3;
-}
-const char* GetImageOrder(WidgetBase& w) { return BooleanName(w.imageOrder); }
-
-const StandardOption standard_rows[STANDARD_OPTION_COUNT] = {
-    /* x */ {nullptr, nullptr},
-    /* y */ {nullptr, nullptr},
-    /* width */ {nullptr, nullptr},
-    /* height */ {nullptr, nullptr},
-    /* borderwidth */ {nullptr, nullptr},
-    /* text */ {SetText, GetText},
-    /* relief */ {nullptr, nullptr},
-    /* background */ {nullptr, nullptr},
-    /* image */ {nullptr, nullptr},
-    /* command */ {SetCommand, GetCommandText},
-    /* font */ {nullptr, nullptr},
-    /* fontstyle */ {nullptr, nullptr},
-    /* fontsize */ {nullptr, nullptr},
-    /* justify */ {nullptr, nullptr},
-    /* foreground */ {nullptr, nullptr},
-    /* class */ {SetClassOption, GetClassOption},
-    /* data */ {SetDataOption, GetDataOption},
-    /* variable */ {nullptr, nullptr},
-    /* variablecommand */ {nullptr, nullptr},
-    /* selectioncolor */ {nullptr, nullptr},
-    /* cursor */ {nullptr, nullptr},
-    /* highlightcolor */ {nullptr, nullptr},
-    /* highlightbackground */ {nullptr, nullptr},
-    /* highlightthickness */ {nullptr, nullptr},
-    /* underline */ {nullptr, nullptr},
-    /* wraplength */ {nullptr, nullptr},
-    /* padx */ {nullptr, nullptr},
-    /* pady */ {nullptr, nullptr},
-    /* anchor */ {nullptr, nullptr},
-    /* resizable */ {nullptr, nullptr},
-    /* limits */ {nullptr, nullptr},
-    /* shrinkwrap */ {nullptr, nullptr},
-    /* state */ {nullptr, nullptr},
-    /* statevariable */ {nullptr, nullptr},
-    /* statevariablecommand */ {nullptr, nullptr},
-    /* invertstate */ {nullptr, nullptr},
-    /* tooltip */ {SetToolTipOption, GetToolTipOption},
-    /* silent */ {SetSilent, GetSilent},
-    /* qualifiednames */ {SetQualified, GetQualified},
-    /* defaultbehaviour */ {SetBehaviour, GetBehaviour},
-    /* visible */ {nullptr, nullptr},
-    /* damage */ {nullptr, nullptr},
-    /* scaleimage */ {nullptr, nullptr},
-    /* aspectratio */ {nullptr, nullptr},
-    /* transpose */ {nullptr, nullptr},
-    /* imageorder */ {SetImageOrder, GetImageOrder},
-};
 
 // Standard options whose values are scripts or file names.
 bool IsScriptOption(int entry) {
@@ -279,8 +165,6 @@ bool OptionFromInterp(const char* key, Tcl_Interp* interp) {
 // Until the database records it, every value counts as everybody's.
 __attribute__((weak)) Tcl_Interp* GetOptionInterp(const char*) { return nullptr; }
 
-const StandardOption* StandardOptions() { return standard_rows; }
-
 int WidgetBase::InitializeStandardValue(const char* name, const char* value) {
     if (!value) return 0;
     int entry = FindOptionEntry(name, widget_options);
@@ -296,14 +180,16 @@ const char* WidgetBase::GetCurrentStandardValue(const char* name) {
 
 int WidgetBase::SetStandardOption(int entry, const char* value) {
     if (!value) return 0;
-    if (entry < 0 || entry >= STANDARD_OPTION_COUNT || !standard_rows[entry].set) return 4;
-    return standard_rows[entry].set(*this, value);
+    const StandardOption* rows = StandardOptions();
+    if (entry < 0 || entry >= STANDARD_OPTION_COUNT || !rows[entry].set) return 4;
+    return rows[entry].set(*this, value);
 }
 
 const char* WidgetBase::GetStandardOption(int entry) {
     result_.Clear();
-    if (entry < 0 || entry >= STANDARD_OPTION_COUNT || !standard_rows[entry].get) return nullptr;
-    return standard_rows[entry].get(*this);
+    const StandardOption* rows = StandardOptions();
+    if (entry < 0 || entry >= STANDARD_OPTION_COUNT || !rows[entry].get) return nullptr;
+    return rows[entry].get(*this);
 }
 
 int WidgetBase::SetTableOption(const OptionTable& table, int, const char* name, const char* value) {

@@ -34,12 +34,11 @@ enum StandardOptionEntry {
 
 // One row of the standard options: how the option is set (3 handled) and
 // read back (a text in the widget's result buffer or its own storage).
-// A row without functions is an option not built yet.
 struct StandardOption {
     int (*set)(WidgetBase& widget, const char* value);
     const char* (*get)(WidgetBase& widget);
 };
-// The 46 rows, in the order of keyword table 29.
+// The 46 rows, in the order of keyword table 29 (core/stdoptions.cpp).
 const StandardOption* StandardOptions();
 
 // The whole-name, case-insensitive lookup of a keyword table, built once per

@@ -107,6 +107,9 @@ public:
     int scaleImage = 0;
     int transpose = 0;
     int imageOrder = 0;
+    // A visible setting given before the FLTK widget exists (-1: none),
+    // applied when it is made.
+    int pendingVisible = -1;
 };
 
 // The tooltip of a widget after word substitution: a word beginning with

@@ -17,6 +17,7 @@
 #include "core/brennic.h"
 #include "core/message.h"
 #include "core/optionproto.h"
+#include "core/stdoptions.h"
 #include "core/widgetlink.h"
 #include "core/stores.h"
 #include "core/widgetpath.h"
@@ -265,6 +266,8 @@ void WidgetBase::InitializeFltkWidget(Fl_Widget* w) {
         ext->highlight_thickness(highlightThickness);
         ext->internal_border_width(borderWidth);
     }
+    // The image, its switches and a visible setting made before creation.
+    if (ops) ApplyStoredImageOptions(*this);
 }
 
 Fl_Widget* WidgetBase::GetWidgetFromPath(const char* p) const {

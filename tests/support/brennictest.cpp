@@ -6,8 +6,18 @@
 //                      ?-text t? ?-state bits? ?-clicks n?   -> FLTK's answer (0/1)
 //   brennictest::pixel window x y        -> {r g b}
 //   brennictest::flush                   -> processes pending FLTK work
+//   brennictest::during ms script        -> runs the script (at global level)
+//                                           from an FLTK timeout, so that it
+//                                           fires inside FLTK's own loop of a
+//                                           modal dialog, where Tcl timers wait
+//   brennictest::setcolor r g b          -> sets the colour chooser of the
+//                                           modal window (0..255 each)
+//   brennictest::labels ?window?         -> the labels of the window's visible
+//                                           widgets, depth first
+//   brennictest::warp x y                -> moves the pointer to a screen position
 // A window is named by its label or by its position in FLTK's window list.
 #include <FL/Fl.H>
+#include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <tcl.h>
@@ -138,6 +148,93 @@ int FlushCmd(ClientData, Tcl_Interp*, int, const char**) {
     return TCL_OK;
 }
 
+struct Later {
+    Tcl_Interp* interp;
+    Tcl_Obj* script;
+};
+
+void Nothing(void*) {}
+
+void RunLater(void* data) {
+    auto* later = static_cast<Later*>(data);
+    // The command that runs the modal loop keeps its result.
+    Tcl_InterpState saved = Tcl_SaveInterpState(later->interp, TCL_OK);
+    int rc = Tcl_EvalObjEx(later->interp, later->script, TCL_EVAL_GLOBAL);
+    if (rc != TCL_OK) Tcl_BackgroundException(later->interp, rc);
+    Tcl_RestoreInterpState(later->interp, saved);
+    Tcl_DecrRefCount(later->script);
+    Tcl_Release(later->interp);
+    delete later;
+    // FLTK's wait goes on waiting for an event after a timeout; a modal loop
+    // that the script has ended must get to test its condition again.
+    Fl::add_timeout(0.05, Nothing);
+}
+
+int DuringCmd(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    int ms = 0;
+    if (objc != 3 || Tcl_GetIntFromObj(interp, objv[1], &ms) != TCL_OK) {
+        Tcl_SetResult(interp, (char*)"usage: brennictest::during ms script", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    auto* later = new Later{interp, objv[2]};
+    Tcl_IncrRefCount(later->script);
+    Tcl_Preserve(interp);
+    Fl::add_timeout(ms / 1000.0, RunLater, later);
+    return TCL_OK;
+}
+
+Fl_Color_Chooser* FindChooser(Fl_Group* group) {
+    for (int i = 0; group && i < group->children(); ++i) {
+        Fl_Widget* child = group->child(i);
+        if (auto* chooser = dynamic_cast<Fl_Color_Chooser*>(child)) return chooser;
+        if (Fl_Color_Chooser* inner = FindChooser(child->as_group())) return inner;
+    }
+    return nullptr;
+}
+
+int SetColorCmd(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
+    Fl_Window* window = Fl::modal() ? Fl::modal() : Fl::first_window();
+    Fl_Color_Chooser* chooser = argc == 4 ? FindChooser(window) : nullptr;
+    if (!chooser) {
+        Tcl_SetResult(interp, (char*)"no colour chooser", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    chooser->rgb(atoi(argv[1]) / 255.0, atoi(argv[2]) / 255.0, atoi(argv[3]) / 255.0);
+    return TCL_OK;
+}
+
+void AddLabels(Tcl_Interp* interp, Tcl_Obj* list, Fl_Group* group) {
+    for (int i = 0; group && i < group->children(); ++i) {
+        Fl_Widget* child = group->child(i);
+        if (!child->visible()) continue;
+        if (child->label()) Tcl_ListObjAppendElement(interp, list, Tcl_NewStringObj(child->label(), -1));
+        AddLabels(interp, list, child->as_group());
+    }
+}
+
+int LabelsCmd(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
+    Fl_Window* window = argc > 1 ? FindWindow(argv[1]) : Fl::first_window();
+    if (!window) {
+        Tcl_SetResult(interp, (char*)"no such window", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj* list = Tcl_NewListObj(0, nullptr);
+    AddLabels(interp, list, window);
+    Tcl_SetObjResult(interp, list);
+    return TCL_OK;
+}
+
+int WarpCmd(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
+    if (argc != 3) {
+        Tcl_SetResult(interp, (char*)"usage: brennictest::warp x y", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    fl_open_display();
+    XWarpPointer(fl_display, None, RootWindow(fl_display, fl_screen), 0, 0, 0, 0, atoi(argv[1]), atoi(argv[2]));
+    XSync(fl_display, False);
+    return TCL_OK;
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int Brennictest_Init(Tcl_Interp* interp) {
@@ -146,5 +243,9 @@ extern "C" __attribute__((visibility("default"))) int Brennictest_Init(Tcl_Inter
     Tcl_CreateCommand(interp, "brennictest::event", EventCmd, nullptr, nullptr);
     Tcl_CreateCommand(interp, "brennictest::pixel", PixelCmd, nullptr, nullptr);
     Tcl_CreateCommand(interp, "brennictest::flush", FlushCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "brennictest::during", DuringCmd, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "brennictest::setcolor", SetColorCmd, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "brennictest::labels", LabelsCmd, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "brennictest::warp", WarpCmd, nullptr, nullptr);
     return Tcl_PkgProvide(interp, "brennictest", "1.0");
 }

@@ -70,3 +70,37 @@ proc plainExec {args} {
         array set ::env $saved
     }
 }
+
+# Runs a script as runChild does, on an X display of its own (1024 x 768, so
+# that window placement is not shared with tests running at the same time),
+# with the window manager program `wm` running on it when one is named.
+testConstraint ownDisplay [expr {[auto_execok Xvfb] ne ""}]
+testConstraint windowManager [expr {[auto_execok openbox] ne "" && [testConstraint ownDisplay]}]
+proc runOnOwnDisplay {script {wm {}}} {
+    set preload [array get ::env LD_PRELOAD]
+    set display [array get ::env DISPLAY]
+    unset -nocomplain ::env(LD_PRELOAD)
+    set server [open "|Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null" r]
+    set wmPid {}
+    try {
+        gets $server number
+        set ::env(DISPLAY) :$number
+        if {$wm ne ""} {
+            set wmPid [exec $wm >/dev/null 2>/dev/null &]
+            for {set i 0} {$i < 50} {incr i} {
+                if {![catch {exec xprop -root _NET_SUPPORTING_WM_CHECK} out] && [string match *window* $out]} break
+                after 100
+            }
+        }
+        array set ::env $preload
+        runChild $script
+    } finally {
+        unset -nocomplain ::env(LD_PRELOAD)
+        if {$wmPid ne ""} { catch {exec kill $wmPid} }
+        catch {exec kill {*}[pid $server]}
+        catch {close $server}
+        unset -nocomplain ::env(DISPLAY)
+        array set ::env $display
+        array set ::env $preload
+    }
+}

@@ -12,6 +12,15 @@ namespace {
 Tcl_Interp* shared = nullptr;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Tests that show windows meet the caches the font and X libraries keep
+// until the process ends; the script tests name the same libraries in
+// tests/lsan.supp.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libXft.so\nleak:libX11.so\nleak:libxcb.so\nleak:libXrender.so\n";
+}
+#endif
+
 Tcl_Interp* brennic::test::Interp() { return shared; }
 
 int main(int argc, char** argv) {

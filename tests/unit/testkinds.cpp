@@ -4,7 +4,13 @@
 #include <cstring>
 
 #include "core/brennic.h"
+#include "core/wrapper_impl.h"
 #include "core/message.h"
+
+namespace brennic {
+// The package wraps no plain FLTK window: the test window has its own instantiation.
+template class WidgetWrapper<Fl_Window>;
+}  // namespace brennic
 
 namespace brennic::test {
 
