@@ -14,6 +14,8 @@ if {![info exists ::env(BRENNIC_BUILD)]} {
 }
 set ::brennic_build $::env(BRENNIC_BUILD)
 set ::brennic_source [file normalize [file join [file dirname [info script]] .. ..]]
+# Child processes find the sources through the environment.
+set ::env(BRENNIC_SOURCE) $::brennic_source
 set ::brennic_lib [file join $::brennic_build fltk1.0 libbrennic.so]
 lappend ::auto_path [file join $::brennic_build fltk1.0] [file join $::brennic_build brennictest]
 
