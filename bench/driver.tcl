@@ -39,7 +39,11 @@ set jobs [list \
     [list scale2    7 create    {-n 10000 -show 0}                  {-n 1000 -show 0}                  3] \
     [list scale3    7 create    {-n 100000 -show 0}                 {-n 3000 -show 0}                  1] \
     [list bindings  7 events    {-sizes {10 100 1000} -events 20000} {-sizes {10 100 1000} -events 1000} 3] \
+    [list turtle    8 turtle    {-segments 5000 -rounds 20}         {-segments 500 -rounds 2}          5] \
+    [list schemes   9 schemes   {-widgets 500 -rounds 20}           {-widgets 500 -rounds 2}           3] \
 ]
+# The jobs the raw toolkit program has; the others get no raw FLTK column.
+set rawJobs {ready create configure events photo turtle}
 
 # ---- Lines of the table ---------------------------------------------------
 # Row number, label, job, key, unit, target. A key "growth:JOB:KEY/JOB:KEY"
@@ -73,6 +77,13 @@ set lines [list \
     {7 "event, 100 bound widgets" bindings dispatch_100 µs ""} \
     {7 "event, 1000 bound widgets" bindings dispatch_1000 µs ""} \
     {7 "event growth 1000/10" bindings growth:bindings:dispatch_1000/bindings:dispatch_10 × "≤1.5×"} \
+    {8 "turtle program of 10,000 commands" turtle eval ms ""} \
+    {8 "draw its picture" turtle draw ms ""} \
+    {9 "redraw 500 buttons, Normal scheme" schemes redraw_normal ms ""} \
+    {9 "redraw 500 buttons, Plastic scheme" schemes redraw_plastic ms ""} \
+    {9 "redraw 500 buttons, Gradient scheme" schemes redraw_gradient ms ""} \
+    {9 "redraw 500 buttons, Skins scheme" schemes redraw_skins ms ""} \
+    {9 "redraw 500 buttons, Image scheme" schemes redraw_image ms ""} \
 ]
 
 set toolkits {brennic tk fltk}
@@ -109,9 +120,13 @@ proc job_command {toolkit script params} {
 # figures(JOB,TOOLKIT,KEY) is a list of values, each "=" or ">=" and a number,
 # or "skip REASON" or "fail MESSAGE".
 proc run_job {job toolkit script params} {
-    global figures notes jobLimit opt
+    global figures notes jobLimit opt rawJobs
     if {$toolkit eq "fltk" && ![file executable $opt(fltk)]} {
         set figures($job,$toolkit,-) [list [list skip "the raw FLTK program is not built (Google Benchmark missing)"]]
+        return
+    }
+    if {$toolkit eq "fltk" && $script ni $rawJobs} {
+        set figures($job,$toolkit,-) [list [list skip "the raw FLTK program has no $script job"]]
         return
     }
     if {$script eq "ready"} {

@@ -12,11 +12,13 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_JPEG_Image.H>
 #include <FL/Fl_PNG_Image.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -379,6 +381,55 @@ void ReadyJob(const Params& p) {
     delete window;
 }
 
+// Row 8: the turtle walk's segments drawn with fl_line by a widget of a
+// shown window, the floor of the drawing.
+class Walk : public Fl_Widget {
+public:
+    Walk(std::vector<int> points) : Fl_Widget(0, 0, 400, 400), points_(std::move(points)) {}
+    void draw() override {
+        fl_color(color());
+        fl_rectf(x(), y(), w(), h());
+        fl_color(FL_BLACK);
+        for (size_t i = 0; i + 3 < points_.size(); i += 4)
+            fl_line(points_[i], points_[i + 1], points_[i + 2], points_[i + 3]);
+    }
+
+private:
+    std::vector<int> points_;
+};
+
+void TurtleJob(const Params& p) {
+    const long n = p.Number("segments", 5000);
+    std::vector<int> points;
+    double x = 200, y = 200, h = 0;
+    for (long i = 0; i < n; ++i) {
+        double d = 3 + i % 5, a = h * 0.017453277;
+        double nx = x + std::sin(a) * d, ny = y - std::cos(a) * d;
+        points.insert(points.end(), {int(x), int(y), int(nx), int(ny)});
+        x = nx;
+        y = ny;
+        h = std::fmod(h + 7, 360);
+    }
+    Skip("eval", "a C++ program runs no turtle program");
+    auto window = std::make_shared<Window>(true);
+    Add("draw", [window, points](benchmark::State& state) {
+        Fl_Group::current(nullptr);
+        auto* walk = new Walk(points);
+        (*window)->add(walk);
+        Fl::check();
+        long r = 0;
+        for (auto _ : state) {
+            auto t0 = Clock::now();
+            walk->color(++r % 2 ? FL_WHITE : FL_GRAY);
+            walk->redraw();
+            Fl::flush();
+            state.SetIterationTime(Seconds(t0, Clock::now()));
+        }
+        (*window)->clear();
+        SetItems(state, 1, 1e3);
+    });
+}
+
 using Job = void (*)(const Params&);
 const std::pair<const char*, Job> kJobs[] = {
     {"ready", ReadyJob},
@@ -386,6 +437,7 @@ const std::pair<const char*, Job> kJobs[] = {
     {"configure", ConfigureJob},
     {"events", EventsJob},
     {"photo", PhotoJob},
+    {"turtle", TurtleJob},
 };
 
 }  // namespace

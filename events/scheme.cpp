@@ -7,14 +7,19 @@
 #include <cstring>
 #include <string>
 
+#include "core/brennic.h"
 #include "core/command.h"
 #include "core/commands.h"
+#include "core/debug.h"
 #include "core/listutil.h"
 #include "core/message.h"
 #include "core/stores.h"
 #include "core/widget.h"
 #include "events/fltkscheme.h"
+#include "events/gradient.h"
+#include "events/imagescheme.h"
 #include "events/schemes.h"
+#include "events/skins.h"
 #include "events/values.h"
 
 namespace brennic {
@@ -74,6 +79,10 @@ ColorScheme::~ColorScheme() {
     if (currentScheme == this) currentScheme = nullptr;
     delete optionTables_;
 }
+
+bool ColorScheme::ReadsFiles(const char*, const char*) const { return false; }
+
+bool IsBaseSchemeOption(const char* name) { return name && FindOption(name, base_options) >= 0; }
 
 void ColorScheme::AddOptionTable(KeywordTable names) { optionTables_->Add(new OptionTable(names, VirtualSet, VirtualGet)); }
 
@@ -196,10 +205,17 @@ const char* GetSchemeOption(ColorScheme* scheme, const char* name) {
 }
 
 int ConfigureScheme(Tcl_Interp* interp, ColorScheme* scheme, int first, int argc, const char* argv[]) {
+    // An option may write debug output (a picture that does not load): idle
+    // scripts must not run while the scheme is half configured.
+    DebugIdleHold hold;
+    const bool safe = IsSafeMode() || (interp && Tcl_IsSafe(interp));
     for (int i = first; i < argc; i += 2) {
         const char* word = argv[i];
         if (word[0] != '-') return ErrorMessage(interp, MSG_INVALID_FORMAT, argv[0], word);
         if (i + 1 >= argc) return ErrorMessage(interp, MSG_OPTION_NEEDS_VALUE, argv[0], word);
+        // Image files are not read in a safe interpreter.
+        if (safe && scheme->ReadsFiles(word + 1, argv[i + 1]))
+            return ErrorMessage(interp, MSG_NOT_IN_SAFE_INTERP, word);
         if (!SetSchemeOption(scheme, word + 1, argv[i + 1]))
             return ErrorMessage(interp, MSG_OPTION_NOT_SUPPORTED, argv[0], word);
     }
@@ -226,6 +242,19 @@ using SchemeFactory = ColorScheme* (*)();
 ColorScheme* MakeNormal() { return new NormalScheme("Normal"); }
 ColorScheme* MakeModern() { return new ModernScheme(); }
 ColorScheme* MakePlastic() { return new PlasticScheme(); }
+ColorScheme* MakeGradient() { return new GradientScheme("Gradient"); }
+ColorScheme* MakeSkins() { return new SkinsScheme("Skins"); }
+ColorScheme* MakeImage() { return new ImageScheme("Image"); }
+
+// Set while a scheme is being replaced and configured: another selection
+// started meanwhile (from a script run under it) is refused.
+int switching = 0;
+struct Switching {
+    Switching() { ++switching; }
+    ~Switching() { --switching; }
+    Switching(const Switching&) = delete;
+    Switching& operator=(const Switching&) = delete;
+};
 
 const char* const shiny_message = "The OpenGL scheme is not available when double buffering is used!";
 
@@ -239,23 +268,24 @@ void ApplyConfiguration(ClientData clientData) {
 // words from `first` on; the result is the scheme's name.
 int SelectNewScheme(ClientData clientData, Tcl_Interp* interp, SchemeFactory make, int first, int argc,
                     const char* argv[]) {
-    delete GetCurrentScheme();
-    ColorScheme* scheme = make();
-    if (first < argc) {
-        if (ConfigureScheme(interp, scheme, first, argc, argv) != TCL_OK) return TCL_ERROR;
-        ApplyConfiguration(clientData);
+    if (switching) return ErrorMessage(interp, MSG_COMMAND_NOT_SUPPORTED, argv[1]);
+    {
+        Switching guard;
+        // The constructors may write debug output (the Image scheme's empty
+        // file name): no idle script runs before the new scheme is whole.
+        DebugIdleHold hold;
+        // The old scheme goes first: the skin image is the process's.
+        delete GetCurrentScheme();
+        ColorScheme* scheme = make();
+        if (first < argc && ConfigureScheme(interp, scheme, first, argc, argv) != TCL_OK) return TCL_ERROR;
     }
+    if (first < argc) ApplyConfiguration(clientData);
     // The name may be any text: it is the result as it is.
     Tcl_SetObjResult(interp, Tcl_NewStringObj(GetCurrentScheme() ? static_cast<const char*>(*GetCurrentScheme()) : "", -1));
     return TCL_OK;
 }
 
 int SchemeShiny(ClientData, Tcl_Interp* interp, int, const char*[]) { return Error(interp, "%s", shiny_message); }
-
-// The schemes of the skins, image and gradient looks are not part of this build.
-int SchemeUnavailable(ClientData, Tcl_Interp* interp, int, const char* argv[]) {
-    return ErrorMessage(interp, MSG_COMMAND_NOT_SUPPORTED, argv[1]);
-}
 
 int SchemeNormal(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     return SelectNewScheme(clientData, interp, MakeNormal, 2, argc, argv);
@@ -266,15 +296,23 @@ int SchemeModern(ClientData clientData, Tcl_Interp* interp, int argc, const char
 int SchemePlastic(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     return SelectNewScheme(clientData, interp, MakePlastic, 2, argc, argv);
 }
+int SchemeGradient(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
+    return SelectNewScheme(clientData, interp, MakeGradient, 2, argc, argv);
+}
+int SchemeSkins(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
+    return SelectNewScheme(clientData, interp, MakeSkins, 2, argc, argv);
+}
+int SchemeImage(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
+    return SelectNewScheme(clientData, interp, MakeImage, 2, argc, argv);
+}
 
-// The schemes "set" knows, in the order of its listing; none for the looks
-// that are not built.
+// The schemes "set" knows, in the order of its listing; Shiny has none.
 struct NamedScheme {
     const char* name;
     SchemeFactory make;
 };
 const NamedScheme scheme_list[] = {
-    {"Normal", MakeNormal}, {"Gradient", nullptr}, {"Image", nullptr}, {"Skins", nullptr},
+    {"Normal", MakeNormal}, {"Gradient", MakeGradient}, {"Image", MakeImage}, {"Skins", MakeSkins},
     {"Plastic", MakePlastic}, {"Modern", MakeModern}, {"Shiny", nullptr},
 };
 
@@ -291,8 +329,7 @@ int SchemeSet(ClientData clientData, Tcl_Interp* interp, int argc, const char* a
     for (const NamedScheme& s : scheme_list) {
         if (!TextEqualsNoCase(s.name, argv[2])) continue;
         // Shiny answers as its own subcommand does, and changes nothing.
-        if (strcmp(s.name, "Shiny") == 0) return Error(interp, "%s", shiny_message);
-        if (!s.make) return ErrorMessage(interp, MSG_COMMAND_NOT_SUPPORTED, argv[2]);
+        if (!s.make) return Error(interp, "%s", shiny_message);
         return SelectNewScheme(clientData, interp, s.make, 3, argc, argv);
     }
     return ErrorMessage(interp, MSG_OPTION_NOT_SUPPORTED, argv[0], argv[2]);
@@ -301,8 +338,12 @@ int SchemeSet(ClientData clientData, Tcl_Interp* interp, int argc, const char* a
 int SchemeConfigure(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     ColorScheme* scheme = GetCurrentScheme();
     if (!scheme) return TCL_OK;
+    if (switching) return ErrorMessage(interp, MSG_COMMAND_NOT_SUPPORTED, argv[1]);
     if (argc < 3) return ListOptionTables(interp, argv[0], scheme->GetOptionTables());
-    if (ConfigureScheme(interp, scheme, 2, argc, argv) != TCL_OK) return TCL_ERROR;
+    {
+        Switching guard;
+        if (ConfigureScheme(interp, scheme, 2, argc, argv) != TCL_OK) return TCL_ERROR;
+    }
     ApplyConfiguration(clientData);
     Tcl_ResetResult(interp);
     return TCL_OK;
@@ -316,8 +357,8 @@ int SchemeCget(ClientData, Tcl_Interp* interp, int argc, const char* argv[]) {
 }
 
 const CommandEntry scheme_functions[] = {
-    {"shiny", SchemeShiny, 1},       {"skins", SchemeUnavailable, 1},  {"image", SchemeUnavailable, 1},
-    {"plastic", SchemePlastic, 1},   {"modern", SchemeModern, 1},      {"gradient", SchemeUnavailable, 1},
+    {"shiny", SchemeShiny, 1},       {"skins", SchemeSkins, 1},        {"image", SchemeImage, 1},
+    {"plastic", SchemePlastic, 1},   {"modern", SchemeModern, 1},      {"gradient", SchemeGradient, 1},
     {"normal,default", SchemeNormal, 1}, {"set:inscrire", SchemeSet, 1}, {"configure", SchemeConfigure, 1},
     {"cget,get:lire", SchemeCget, 1},
 };

@@ -37,6 +37,9 @@ public:
     // (box types FLTK can draw, 0..255; other values keep the old type).
     virtual int Set(const char* name, const char* value);
     virtual const char* Get(const char* name);
+    // Whether setting the option to the value would read a file: such an
+    // option is refused in a safe interpreter. None of the base options does.
+    virtual bool ReadsFiles(const char* name, const char* value) const;
 
     const char* GetForegroundColorName() const { return foreground_; }
     const char* GetBackgroundColorName() const { return background_; }
@@ -84,6 +87,10 @@ ColorScheme* GetCurrentScheme();
 // pending events.
 void InvalidateWidgetList(HashList<WidgetBase>* registry);
 
+// Whether the name is one of the base options, which the base table takes
+// before any table of a subclass.
+bool IsBaseSchemeOption(const char* name);
+
 // Offers one option to the scheme's tables in order, as configure does:
 // true when a table took it.
 bool SetSchemeOption(ColorScheme* scheme, const char* name, const char* value);
@@ -92,8 +99,9 @@ const char* GetSchemeOption(ColorScheme* scheme, const char* name);
 
 // The scheme protocol, for the Scheme command and its extensions: offers
 // option-value pairs (argv[first] on) to the tables in order. Failures are
-// messages 5, 42 and 8 with the command word; pairs before a failure stay
-// applied.
+// messages 5, 42 and 8 with the command word, and 46 with the option word
+// for an option that would read a file in a safe interpreter; pairs before a
+// failure stay applied. Debug output written meanwhile runs no idle work.
 int ConfigureScheme(Tcl_Interp* interp, ColorScheme* scheme, int first, int argc, const char* argv[]);
 // Gives the values of the named options (argv[first] on), one blank apart.
 int QuerySchemeOptions(Tcl_Interp* interp, ColorScheme* scheme, int first, int argc, const char* argv[]);

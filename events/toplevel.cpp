@@ -1,5 +1,6 @@
 // Top-level windows: the Toplevel command, TopLevelWidget and TopLevelWindow.
 #include "events/toplevel.h"
+#include "events/fltkscheme.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -146,11 +147,14 @@ TopLevelWindow::TopLevelWindow(WidgetBase* owner, int x, int y, int w, int h, co
     : MyRootWindow(x, y, ScreenWidth(w), ScreenHeight(h), label), WrapperOps(owner), background_(new Background) {
     end();
     callback(TopLevelWindowCallback, this);
+    // Scheme changes reach every window, shown or not.
+    fltkx::RegisterWindow(this);
     if (owner) owner->InitializeWidget(this);
 }
 
 TopLevelWindow::~TopLevelWindow() {
     Tcl_CancelIdleCall(DeliverResizeLater, this);
+    fltkx::UnregisterWindow(this);
     delete background_;
 }
 
@@ -302,6 +306,8 @@ void TopLevelWindow::show() {
     Fl_Widget_Tracker self(this);
     Fl_Double_Window::show();
     if (self.deleted()) return;
+    // FLTK's show gives the window its own background: the scheme's comes back.
+    fltkx::ApplySchemeToWindow(this);
     if (!parent() && GetRootWindow() && shown()) OwnByHost(this, GetRootWindow());
 }
 

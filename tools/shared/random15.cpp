@@ -8,4 +8,9 @@ int Random15::Next() {
     return static_cast<int>((state_ >> 16) & 0x7FFFu);
 }
 
+Random15& SharedRandom() {
+    static Random15 generator(1);
+    return generator;
+}
+
 }  // namespace brennic

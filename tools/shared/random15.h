@@ -16,4 +16,8 @@ private:
     std::uint32_t state_;
 };
 
+// The one generator the package's drawing code draws from (gradient and
+// skin textures, turtle random numbers, photo noise), seeded 1 at start.
+Random15& SharedRandom();
+
 }  // namespace brennic
