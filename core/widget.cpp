@@ -107,10 +107,10 @@ WidgetBase::Dispatch::~Dispatch() {
 int WidgetBase::DispatchDepth() { return dispatchDepth; }
 
 void WidgetBase::CatchUp() {
-    if (dispatchDepth == 0)
-        Fl::check();
-    else
-        Fl::flush();
+    // Inside a dispatch nothing runs: the damage is drawn by the next pump.
+    // (Drawing the whole window for every widget added or removed made
+    // building a window quadratic in its size.)
+    if (dispatchDepth == 0) Fl::check();
 }
 
 void WidgetBase::Destroy(WidgetBase* widget) {
@@ -166,6 +166,7 @@ void WidgetBase::Teardown() {
 
     if (container_) DestroyChildren();
     children_.Clear();
+    childPaths_.clear();
     bindTags_.Clear();
 
     bool quiet = Tcl_InterpDeleted(interp_) || ExitInProgress();
@@ -316,7 +317,7 @@ int WidgetBase::YScroll() const { return ops_ ? ops_->YScroll() : 0; }
 // ---- Children -----------------------------------------------------------
 
 void WidgetBase::AddChild(const char* p, Fl_Widget* w) {
-    if (children_.Find(p)) return;
+    if (!childPaths_.insert(p).second) return;
     children_.AddString(p);
     Fl_Group* g = widget_ ? widget_->as_group() : nullptr;
     if (!g || !w) return;
@@ -328,7 +329,9 @@ void WidgetBase::AddChild(const char* p, Fl_Widget* w) {
     }
 }
 
-void WidgetBase::DeleteChild(const char* p) { children_.Delete(p, 1); }
+void WidgetBase::DeleteChild(const char* p) {
+    if (childPaths_.erase(p)) children_.Delete(p, 1);
+}
 
 // ---- Classes and bind tags ----------------------------------------------
 

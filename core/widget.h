@@ -52,6 +52,7 @@
 #include <tcl.h>
 
 #include <string>
+#include <unordered_set>
 
 #include "core/command.h"
 #include "core/containers.h"
@@ -249,6 +250,8 @@ private:
     Fl_Widget* widget_ = nullptr;
     WrapperOps* ops_ = nullptr;
     StringTable<String> children_;
+    // The same paths, for the duplicate test of AddChild.
+    std::unordered_set<std::string> childPaths_;
     StringTable<String> bindTags_;
     VectorList<OptionTable> optionTables_;
     DynamicString result_;

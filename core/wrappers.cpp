@@ -29,6 +29,7 @@
 
 #include "core/wrapper_impl.h"
 #include "fltk-additions/button.h"
+#include "widgets/ledbutton.h"
 
 namespace brennic {
 
@@ -67,5 +68,6 @@ template class WidgetWrapper<ReadOnlyButton<Fl_Light_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Repeat_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Return_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Round_Button>>;
+template class WidgetWrapper<LedButton>;
 
 }  // namespace brennic
