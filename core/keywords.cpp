@@ -8,6 +8,7 @@
 #include "core/command.h"
 #include "core/containers.h"
 #include "core/dstrings.h"
+#include "core/optionproto.h"
 #include "core/message.h"
 
 namespace brennic {
@@ -611,7 +612,12 @@ int FindOption(const char* word, KeywordTable table) {
     return -1;
 }
 
-int FindOption(const char* word, int n) { return FindOption(word, GetTable(n)); }
+// The numbered tables never change, so their lookups go through the hashed
+// index of the table.
+int FindOption(const char* word, int n) {
+    KeywordTable table = GetTable(n);
+    return table && word ? IndexOf(table).Find(word) : -1;
+}
 
 int BoolValue(const char* word) { return FindOption(word, TABLE_TRUE_VALUES) >= 0; }
 

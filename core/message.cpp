@@ -171,6 +171,7 @@ const VersionItem version_record[] = {
 
 const char* CurrentLanguage() { return GetApplicationString("language"); }
 
+
 }  // namespace
 
 int GetLanguageIndex(const char* name) {
@@ -184,8 +185,28 @@ int GetLanguageCount() { return language_count; }
 
 int IsLanguageSupported(const char* name) { return GetLanguageIndex(name) >= 0; }
 
+namespace {
+
+// The index of the current language. Every message and every listing asks
+// for it, so the last answer is kept with the setting's text it came from
+// and looked up again only when that text changes.
+int CurrentLanguageIndex() {
+    static std::string setting;
+    static int index = -1;
+    static bool known = false;
+    const char* language = CurrentLanguage();
+    if (!known || setting != language) {
+        setting = language;
+        index = GetLanguageIndex(language);
+        known = true;
+    }
+    return index;
+}
+
+}  // namespace
+
 int ApplicationLanguageOffset(const char* name) {
-    int index = GetLanguageIndex(name ? name : CurrentLanguage());
+    int index = name ? GetLanguageIndex(name) : CurrentLanguageIndex();
     return index < 0 ? 0 : index;
 }
 
@@ -196,7 +217,12 @@ const char* GetMessageForLanguage(const char* language, int id) {
     return message_tables[index][id].text;
 }
 
-const char* GetAppMessage(int id) { return GetMessageForLanguage(CurrentLanguage(), id); }
+const char* GetAppMessage(int id) {
+    int index = CurrentLanguageIndex();
+    if (index < 0) return "unknown language";
+    if (id < 0 || id >= MSG_COUNT) return "unknown message";
+    return message_tables[index][id].text;
+}
 
 std::string FormatMessage(int id, const char* first, const char* second) {
     const char* args[2] = {first ? first : "", second ? second : ""};
