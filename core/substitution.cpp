@@ -205,11 +205,16 @@ ScriptObject::~ScriptObject() {
     if (object_) Tcl_DecrRefCount(object_);
 }
 
+bool ScriptObject::Holds(std::string_view text) const {
+    if (!object_) return false;
+    int length = 0;
+    const char* old = Tcl_GetStringFromObj(object_, &length);
+    return static_cast<size_t>(length) == text.size() && memcmp(old, text.data(), text.size()) == 0;
+}
+
 Tcl_Obj* ScriptObject::Get(std::string_view text) {
     if (object_) {
-        int length = 0;
-        const char* old = Tcl_GetStringFromObj(object_, &length);
-        if (static_cast<size_t>(length) == text.size() && memcmp(old, text.data(), text.size()) == 0) return object_;
+        if (Holds(text)) return object_;
         Tcl_DecrRefCount(object_);
     }
     object_ = Tcl_NewStringObj(text.data(), static_cast<int>(text.size()));

@@ -102,6 +102,8 @@ public:
     // The object of the text; it lives at least until the next call (the
     // caller takes a reference of its own to keep it longer).
     Tcl_Obj* Get(std::string_view text);
+    // Whether the object kept now is that of the text.
+    bool Holds(std::string_view text) const;
 
 private:
     Tcl_Obj* object_ = nullptr;

@@ -167,10 +167,15 @@ void BindingScript::Expand(Event* event, std::string& out) const {
 int BindingScript::Evaluate(Tcl_Interp* interp, Event* event) {
     if (!interp) return TCL_OK;
     Retain();
+    // A script whose substitutions came out as last time runs its compiled
+    // form again; a text seen for the first time is evaluated directly,
+    // since compiling it would cost more than running it once.
+    bool compiled = true;
     Tcl_Obj* script;
     if (template_.HasTokens()) {
         buffer_.clear();
         Expand(event, buffer_);
+        compiled = object_.Holds(buffer_);
         script = object_.Get(buffer_);
     } else {
         script = object_.Get(template_.Text());
@@ -182,7 +187,10 @@ int BindingScript::Evaluate(Tcl_Interp* interp, Event* event) {
     // break and continue mean something to the walk, also for an event that
     // comes straight from the event loop.
     Tcl_AllowExceptions(interp);
-    int code = Tcl_EvalObjEx(interp, script, TCL_EVAL_GLOBAL);
+    int length = 0;
+    const char* text = compiled ? nullptr : Tcl_GetStringFromObj(script, &length);
+    int code = compiled ? Tcl_EvalObjEx(interp, script, TCL_EVAL_GLOBAL)
+                        : Tcl_EvalEx(interp, text, length, TCL_EVAL_GLOBAL);
     SetLastResult(interp);
     Tcl_RestoreInterpState(interp, saved);
     Tcl_Release(interp);
