@@ -27,6 +27,7 @@
 #include <FL/Fl_Value_Slider.H>
 #include <FL/Fl_Widget.H>
 
+#include "charts/progressbar.h"
 #include "core/wrapper_impl.h"
 #include "fltk-additions/button.h"
 #include "widgets/ledbutton.h"
@@ -69,5 +70,8 @@ template class WidgetWrapper<ReadOnlyButton<Fl_Repeat_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Return_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Round_Button>>;
 template class WidgetWrapper<LedButton>;
+
+// Charts and instruments of the package's own.
+template class WidgetWrapper<ProgressBar>;
 
 }  // namespace brennic
