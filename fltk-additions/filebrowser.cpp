@@ -34,8 +34,10 @@ int FileBrowser::show_hidden(const char* name) const { return (name && name[0] !
 
 int FileBrowser::load(const char* directory, Fl_File_Sort_F* sort) {
     clear();
-    // An owned copy: the caller's text may go as soon as this returns.
-    directory_ = directory ? directory : "";
+    // An owned copy: the caller's text may go as soon as this returns (and
+    // may be this browser's own directory(), for a reload).
+    std::string given(directory ? directory : "");
+    directory_.swap(given);
 
     if (directory_.empty()) {
         Fl_File_Icon* icon = Fl_File_Icon::find("any", Fl_File_Icon::DEVICE);

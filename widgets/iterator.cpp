@@ -212,8 +212,8 @@ void Fl_Iterator::SaveLook() {
 void Fl_Iterator::RestoreLook() {
     if (!lookSaved_) return;
     lookSaved_ = false;
-    box(savedBox_);
-    color(savedColor_);
+    if (box() == pushedBox_) box(savedBox_);
+    if (color() == pushedColor_) color(savedColor_);
     redraw();
 }
 
@@ -236,8 +236,10 @@ int Fl_Iterator::handle(int event) {
             On(0);
         } else {
             SaveLook();
-            box(down_box() ? down_box() : fl_down(box()));
-            color(kPushedColor);
+            pushedBox_ = down_box() ? down_box() : fl_down(box());
+            pushedColor_ = kPushedColor;
+            box(pushedBox_);
+            color(pushedColor_);
             redraw();
             Fl::flush();
             if (autorepeat_) On(1);

@@ -99,10 +99,13 @@ private:
     // The group whose other iterators this run locked (cleared by FLTK if
     // the group goes first).
     Fl_Widget* lockedGroup_ = nullptr;
-    // The look before a push, given back at the release or the run's end.
+    // The look before a push, given back at the release or the run's end
+    // (a box or colour configured meanwhile is kept), and the pushed look.
     bool lookSaved_ = false;
     Fl_Boxtype savedBox_ = FL_UP_BOX;
     Fl_Color savedColor_ = FL_GRAY;
+    Fl_Boxtype pushedBox_ = FL_DOWN_BOX;
+    Fl_Color pushedColor_ = FL_RED;
 };
 
 // The FLTK callback of every iterator (also the mark by which iterators of

@@ -96,6 +96,10 @@ TEST_F(FileBrowserTest, TrailingSlashAndOwnedDirectory) {
     EXPECT_EQ(b.load(Folder().c_str()), 8);
     EXPECT_EQ(Lines(b), withSlash);
     EXPECT_EQ(b.directory(), Folder());
+    // A reload of the browser's own directory.
+    EXPECT_EQ(b.load(b.directory()), 8);
+    EXPECT_EQ(Lines(b), withSlash);
+    EXPECT_EQ(b.directory(), Folder());
 }
 
 TEST_F(FileBrowserTest, MissingAndEmptyFolders) {
@@ -107,6 +111,12 @@ TEST_F(FileBrowserTest, MissingAndEmptyFolders) {
     fs::path empty = folder_ / "sub";
     EXPECT_EQ(b.load(empty.c_str()), 2);
     EXPECT_EQ(Lines(b), (std::vector<std::string>{"../"}));
+    // A name far longer than any path buffer is kept whole and simply not
+    // found.
+    std::string longName = Folder() + "/" + std::string(5000, 'n');
+    EXPECT_EQ(b.load(longName.c_str()), 0);
+    EXPECT_EQ(b.directory(), longName);
+    EXPECT_EQ(b.size(), 0);
 }
 
 TEST_F(FileBrowserTest, EmptyNameListsTheDriveRoots) {
