@@ -27,6 +27,7 @@
 #include <FL/Fl_Value_Slider.H>
 #include <FL/Fl_Widget.H>
 
+#include "charts/lcd.h"
 #include "charts/progressbar.h"
 #include "core/wrapper_impl.h"
 #include "fltk-additions/button.h"
@@ -73,5 +74,6 @@ template class WidgetWrapper<LedButton>;
 
 // Charts and instruments of the package's own.
 template class WidgetWrapper<ProgressBar>;
+template class WidgetWrapper<SevenSeg>;
 
 }  // namespace brennic
