@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/applicat.h"
+#include "core/brennic.h"
 #include "core/containers.h"
 #include "core/debug.h"
 #include "core/message.h"
@@ -298,6 +299,9 @@ int WidgetBase::Configure(Tcl_Interp* interp, int argc, const char* argv[]) {
         const char* word = argv[i];
         if (i + 1 >= argc) return ErrorMessage(interp, MSG_OPTION_NEEDS_VALUE, argv[0], word);
         if (word[0] != '-') return ErrorMessage(interp, MSG_INVALID_FORMAT, argv[0], word);
+        // Image files are not read in a safe interpreter.
+        if (*argv[i + 1] && (IsSafeMode() || Tcl_IsSafe(interp)) && ReadsImageFile(word + 1))
+            return ErrorMessage(interp, MSG_NOT_IN_SAFE_INTERP, word);
         int r = SetWidgetOption(word + 1, argv[i + 1]);
         // A script run by the option destroyed the widget: nothing more to do.
         if (!guard.Alive()) return TCL_ERROR;
@@ -337,6 +341,10 @@ int WidgetBase::CGet(Tcl_Interp* interp, int argc, const char* argv[]) {
     Tcl_AppendResult(interp, Tcl_DStringValue(&answer), static_cast<char*>(nullptr));
     Tcl_DStringFree(&answer);
     return TCL_OK;
+}
+
+int WidgetBase::ReadsImageFile(const char* name) {
+    return FindOptionEntry(OptionName(name), GetTable(TABLE_WIDGET_OPTIONS)) == OPT_IMAGE;
 }
 
 int WidgetBase::ConfigureCommand(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {

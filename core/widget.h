@@ -87,6 +87,10 @@ public:
     // One option of a table after the first: 3 handled, 4 not in the
     // subclass's tables, 0 for a null value. The base writes a trace line.
     virtual int InitializeValue(const char* name, const char* value);
+    // Whether setting the option (its name without "-") reads an image file:
+    // the standard image option, and any option of a kind that loads one.
+    // A safe interpreter is refused such an option with a non-empty value.
+    virtual int ReadsImageFile(const char* name);
     // The current value of an option of a later table, or none when the name
     // is not the subclass's. The base answers "Unknown": a subclass never
     // hands names that are not its own to it.
