@@ -28,6 +28,7 @@
 #include <FL/Fl_Widget.H>
 
 #include "charts/lcd.h"
+#include "charts/light.h"
 #include "charts/progressbar.h"
 #include "core/wrapper_impl.h"
 #include "fltk-additions/button.h"
@@ -73,6 +74,7 @@ template class WidgetWrapper<ReadOnlyButton<Fl_Round_Button>>;
 template class WidgetWrapper<LedButton>;
 
 // Charts and instruments of the package's own.
+template class WidgetWrapper<Light>;
 template class WidgetWrapper<ProgressBar>;
 template class WidgetWrapper<SevenSeg>;
 
