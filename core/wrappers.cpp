@@ -30,9 +30,16 @@
 #include "charts/lcd.h"
 #include "charts/light.h"
 #include "charts/progressbar.h"
+#include "containers/geltabs.h"
+#include "containers/tabs.h"
+#include "containers/wizard.h"
 #include "core/wrapper_impl.h"
 #include "fltk-additions/button.h"
+#include "fltk-additions/dial.h"
+#include "fltk-additions/knob.h"
 #include "widgets/ledbutton.h"
+#include "widgets/scalebar.h"
+#include "widgets/userbutton.h"
 
 namespace brennic {
 
@@ -72,6 +79,17 @@ template class WidgetWrapper<ReadOnlyButton<Fl_Repeat_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Return_Button>>;
 template class WidgetWrapper<ReadOnlyButton<Fl_Round_Button>>;
 template class WidgetWrapper<LedButton>;
+template class WidgetWrapper<Fl_User_Button>;
+
+// The package's valuators.
+template class WidgetWrapper<fltkx::Dial>;
+template class WidgetWrapper<fltkx::Knob>;
+template class WidgetWrapper<Fl_Scalebar>;
+
+// The package's page containers.
+template class WidgetWrapper<Tabs>;
+template class WidgetWrapper<Wizard>;
+template class WidgetWrapper<GelTabs>;
 
 // Charts and instruments of the package's own.
 template class WidgetWrapper<Light>;
