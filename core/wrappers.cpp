@@ -36,7 +36,9 @@
 #include "core/wrapper_impl.h"
 #include "fltk-additions/button.h"
 #include "fltk-additions/dial.h"
+#include "fltk-additions/filebrowser.h"
 #include "fltk-additions/knob.h"
+#include "lists/combokit.h"
 #include "widgets/ledbutton.h"
 #include "widgets/scalebar.h"
 #include "widgets/userbutton.h"
@@ -90,6 +92,10 @@ template class WidgetWrapper<Fl_Scalebar>;
 template class WidgetWrapper<Tabs>;
 template class WidgetWrapper<Wizard>;
 template class WidgetWrapper<GelTabs>;
+
+// The package's lists.
+template class WidgetWrapper<fltkx::FileBrowser>;
+template class WidgetWrapper<ComboBox>;
 
 // Charts and instruments of the package's own.
 template class WidgetWrapper<Light>;

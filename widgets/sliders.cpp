@@ -27,15 +27,6 @@ double FiniteNumber(const char* text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-int IntegerValue(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    long v = strtol(text, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 short ShortValue(const char* text) {
     int v = IntegerValue(text);
     if (v > SHRT_MAX) return SHRT_MAX;

@@ -16,9 +16,6 @@ namespace brennic {
 // The number at the start of an option text, as NumberValue reads it; a text
 // without one, and one that reads as infinite or not a number, gives 0.
 double FiniteNumber(const char* text);
-// The integer at the start of an option text (decimal, as atoi reads it),
-// held to the range of an int; 0 without one.
-int IntegerValue(const char* text);
 // The same held to the range of a short (rotation angles).
 short ShortValue(const char* text);
 // A value truncated towards zero, held to the range of an int; 0 for a value
