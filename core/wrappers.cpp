@@ -30,7 +30,10 @@
 #include "charts/lcd.h"
 #include "charts/light.h"
 #include "charts/progressbar.h"
+#include "containers/bundle.h"
 #include "containers/geltabs.h"
+#include "containers/scroll.h"
+#include "containers/stack.h"
 #include "containers/tabs.h"
 #include "containers/wizard.h"
 #include "core/wrapper_impl.h"
@@ -87,6 +90,11 @@ template class WidgetWrapper<Fl_User_Button>;
 template class WidgetWrapper<fltkx::Dial>;
 template class WidgetWrapper<fltkx::Knob>;
 template class WidgetWrapper<Fl_Scalebar>;
+
+// The package's own containers.
+template class WidgetWrapper<Fl_Bundle>;
+template class WidgetWrapper<ScrollGroup>;
+template class WidgetWrapper<StackGroup>;
 
 // The package's page containers.
 template class WidgetWrapper<Tabs>;
