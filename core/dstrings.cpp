@@ -275,13 +275,15 @@ OptionString& OptionString::operator+=(const char* more) {
     return *this;
 }
 
-int OptionString::IntValue() const {
-    errno = 0;
+int IntegerValue(const char* text) {
+    if (!text) return 0;
     long value = strtol(text, nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
 }
+
+int OptionString::IntValue() const { return IntegerValue(text); }
 
 bool OptionString::operator==(const OptionString& other) const { return strcmp(text, other.text) == 0; }
 

@@ -121,6 +121,11 @@ private:
     int depth = 0;
 };
 
+// The decimal integer at the start of a text (leading blanks, an optional
+// sign, digits up to the first other character, as atoi reads it), held to
+// the range of an int; 0 without digits.
+int IntegerValue(const char* text);
+
 // The owned, replaceable text of one option value. It always holds a text,
 // possibly empty; it never uses Tcl, so static instances are safe.
 class OptionString {

@@ -109,8 +109,6 @@ const char* const image_options[] = {
 };
 enum { OPT_BORDER_WIDTH, OPT_FILE, OPT_MODE, OPT_X_INSET, OPT_Y_INSET };
 
-int IntegerValue(const char* text) { return OptionString(text).IntValue(); }
-
 }  // namespace
 
 ImageScheme::ImageScheme(const char* name)

@@ -196,7 +196,7 @@ long Centre(int room, int size) { return (static_cast<long>(room) - size) / 2; }
 // still fit an int.
 int Offset(const char* text) {
     const int limit = 1 << 29;
-    int v = IntValue(text);
+    int v = IntegerValue(text);
     return v > limit ? limit : v < -limit ? -limit : v;
 }
 
@@ -227,7 +227,7 @@ const KindOption<ImageBox> image_options[] = {
      [](ImageBox& b, DynamicString& r) { return Flag(r, b.IsCentered()); }},
     {"nodisabledimage", "0", [](ImageBox& b, const char* t) { b.SetNoDisabled(BoolValue(t)); },
      [](ImageBox& b, DynamicString& r) { return Flag(r, b.IsNoDisabled()); }},
-    {"dragging,dragbutton,db", "1", [](ImageBox& b, const char* t) { b.DragButton(IntValue(t)); },
+    {"dragging,dragbutton,db", "1", [](ImageBox& b, const char* t) { b.DragButton(IntegerValue(t)); },
      [](ImageBox& b, DynamicString& r) { return r.Set("%d", b.DragButton()); }},
     {"value", "",
      [](ImageBox& b, const char* t) {
@@ -266,9 +266,9 @@ int ImageWidget::Create(int argc, const char* argv[]) {
     photo->SetFlip(BoolValue(StoredText(O_FLIP)));
     photo->SetMirror(BoolValue(StoredText(O_MIRROR)));
     photo->SetMono(BoolValue(StoredText(O_MONO)));
-    box->RequestWidth(IntValue(StoredText(O_WIDTH)));
-    box->RequestHeight(IntValue(StoredText(O_HEIGHT)));
-    box->RequestDepth(IntValue(StoredText(O_DEPTH)));
+    box->RequestWidth(IntegerValue(StoredText(O_WIDTH)));
+    box->RequestHeight(IntegerValue(StoredText(O_HEIGHT)));
+    box->RequestDepth(IntegerValue(StoredText(O_DEPTH)));
     box->ImageX(Offset(StoredText(O_X)));
     box->ImageY(Offset(StoredText(O_Y)));
     box->SetShrinkWrap(shrinkWrap);
@@ -278,7 +278,7 @@ int ImageWidget::Create(int argc, const char* argv[]) {
     box->SetNoDisabled(BoolValue(StoredText(O_NODISABLED)));
     // The raw size is known only now: the file is read again with it.
     if (*GetImage()) box->LoadFile(GetImage());
-    box->DragButton(IntValue(StoredText(O_DRAG)));
+    box->DragButton(IntegerValue(StoredText(O_DRAG)));
     box->SetBorderWidth(borderWidth);
     if (!*GetImage() && *StoredText(O_VALUE)) {
         const std::string value(StoredText(O_VALUE));
@@ -335,8 +335,8 @@ bool Location(const char* text, int& x, int& y) {
     if (!list) return false;
     bool ok = ListLength(list) == 2;
     if (ok) {
-        x = IntValue(ListIndex(list, 0));
-        y = IntValue(ListIndex(list, 1));
+        x = IntegerValue(ListIndex(list, 0));
+        y = IntegerValue(ListIndex(list, 1));
     }
     free(list);
     return ok;
@@ -442,7 +442,7 @@ int SaveCmd(ClientData clientData, Tcl_Interp* interp, int argc, const char* arg
         if (word[0] != '-') return ErrorMessage(interp, MSG_INVALID_FORMAT, argv[0], word);
         switch (FindOption(word + 1, save_options)) {
         case 0: file = argv[i + 1]; break;
-        case 1: depth = IntValue(argv[i + 1]); break;
+        case 1: depth = IntegerValue(argv[i + 1]); break;
         default: return ErrorMessage(interp, MSG_OPTION_NOT_SUPPORTED, argv[0], word);
         }
     }
@@ -596,7 +596,7 @@ int ImageLocation(ClientData clientData, Tcl_Interp* interp, int argc, const cha
     if (argc < 4) return Error(interp, "%s : No window location specified!", argv[0]);
     IMAGE_TARGET;
     long gx = 0, gy = 0;
-    ImagePoint(box, photo, IntValue(argv[2]), IntValue(argv[3]), gx, gy);
+    ImagePoint(box, photo, IntegerValue(argv[2]), IntegerValue(argv[3]), gx, gy);
     if (gx < 0 || gy < 0 || gx > photo.GetWidth() || gy > photo.GetHeight()) return TCL_OK;
     return Return(interp, "%ld %ld", gx, gy);
 }
@@ -605,7 +605,7 @@ int AxisLocation(ClientData clientData, Tcl_Interp* interp, int argc, const char
     if (argc < 3) return Error(interp, "%s : No window location specified!", argv[0]);
     IMAGE_TARGET;
     long gx = 0, gy = 0;
-    int v = IntValue(argv[2]);
+    int v = IntegerValue(argv[2]);
     ImagePoint(box, photo, v, v, gx, gy);
     long g = horizontal ? gx : gy;
     if (g < 0 || g > (horizontal ? photo.GetWidth() : photo.GetHeight())) return TCL_OK;
@@ -633,19 +633,19 @@ int Magnify(ClientData clientData, Tcl_Interp* interp, int argc, const char* arg
         const char* value = argv[i + 1];
         switch (FindOption(word + 1, magnify_options)) {
         case 0:
-            x = strcasecmp(value, "x") == 0 ? -box.ImageX() : IntValue(value);
+            x = strcasecmp(value, "x") == 0 ? -box.ImageX() : IntegerValue(value);
             if (x < 0 || x >= pw) return Error(interp, "%s : The value of %s is invalid for the x inset!", argv[0], value);
             break;
         case 1:
-            y = strcasecmp(value, "y") == 0 ? -box.ImageY() : IntValue(value);
+            y = strcasecmp(value, "y") == 0 ? -box.ImageY() : IntegerValue(value);
             if (y < 0 || y >= ph) return Error(interp, "%s : The value of %s is invalid for the y inset!", argv[0], value);
             break;
         case 2:
-            w = LeadingPartOf(value, "width") ? cw : IntValue(value);
+            w = LeadingPartOf(value, "width") ? cw : IntegerValue(value);
             if (w < 1 || w > pw) return Error(interp, "%s : The value of %s must be between 1 and %d!", argv[0], word, pw);
             break;
         case 3:
-            h = LeadingPartOf(value, "height") ? ch : IntValue(value);
+            h = LeadingPartOf(value, "height") ? ch : IntegerValue(value);
             if (h < 1 || h > ph) return Error(interp, "%s : The value of %s must be between 1 and %d!", argv[0], word, ph);
             break;
         case 4:

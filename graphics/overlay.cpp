@@ -70,22 +70,13 @@ int Screen(long v) { return v < -30000 ? -30000 : v > 30000 ? 30000 : static_cas
 
 // ---- Pure helpers -------------------------------------------------------------
 
-int IntValue(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    long v = strtol(text, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 std::vector<TPoint> ParsePoints(const char* text) {
     std::vector<TPoint> points;
     std::vector<std::string> words = Words(text);
     if (words.size() < 2) return points;
     for (size_t i = 0; i < words.size(); i += 2) {
         if (i + 1 < words.size())
-            points.emplace_back(IntValue(words[i].c_str()), IntValue(words[i + 1].c_str()));
+            points.emplace_back(IntegerValue(words[i].c_str()), IntegerValue(words[i + 1].c_str()));
         else
             points.emplace_back(0, 0);
     }
@@ -94,7 +85,7 @@ std::vector<TPoint> ParsePoints(const char* text) {
 
 void FontSizeFromText(const char* text, int& size) {
     for (const std::string& w : Words(text))
-        if (AllDigits(w)) size = IntValue(w.c_str());
+        if (AllDigits(w)) size = IntegerValue(w.c_str());
 }
 
 bool TagsMatch(const char* tags, const char* wanted) {
@@ -139,8 +130,8 @@ int DrawFunction::Apply(int row, const char* value) {
     case P_TO: to_ = TPoint(value); break;
     case P_COLOR: color_ = GetColor(value); break;
     case P_FILL: fill_ = BoolValue(value); break;
-    case P_WIDTH: width_ = IntValue(value); break;
-    case P_SIZE: size_ = IntValue(value); break;
+    case P_WIDTH: width_ = IntegerValue(value); break;
+    case P_SIZE: size_ = IntegerValue(value); break;
     case P_FILLCOLOR: fillColor_ = GetColor(value); break;
     case P_FOREGROUND: foreground_ = GetColor(value); break;
     case P_BACKGROUND: background_ = GetColor(value); break;
@@ -165,7 +156,7 @@ int DrawFunction::Apply(int row, const char* value) {
     case P_TEXT: text_ = value; break;
     case P_NAME: break;
     case P_TAGS: tags_ = value; break;
-    case P_BORDERWIDTH: borderWidth_ = IntValue(value); break;
+    case P_BORDERWIDTH: borderWidth_ = IntegerValue(value); break;
     case P_BORDERCOLOR: borderColor_ = GetColor(value); break;
     case P_STATE: state_ = BoolValue(value); break;
     case P_PENSTYLE:
@@ -173,8 +164,8 @@ int DrawFunction::Apply(int row, const char* value) {
         if (penStyle_ != GetLineStyle("solid")) width_ = 1;
         break;
     case P_BLINK: blink_ = BoolValue(value); break;
-    case P_X: at_.x = IntValue(value); dirty_ = 1; break;
-    case P_Y: at_.y = IntValue(value); dirty_ = 1; break;
+    case P_X: at_.x = IntegerValue(value); dirty_ = 1; break;
+    case P_Y: at_.y = IntegerValue(value); dirty_ = 1; break;
     case P_DATA: data_ = value; dirty_ = 1; break;
     case P_ALIGNMENT: alignment_ = GetAlignment(value); dirty_ = 1; break;
     default: return 0;

@@ -54,8 +54,6 @@ void FontSizeFromText(const char* text, int& size);
 // Whether any ","-separated word of `wanted` equals one of `tags` (case
 // counts); an empty `tags` matches nothing.
 bool TagsMatch(const char* tags, const char* wanted);
-// An integer read as atoi reads it, held to the int range.
-int IntValue(const char* text);
 
 class DrawFunction {
 public:

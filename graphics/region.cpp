@@ -151,7 +151,7 @@ int ConfigureRegion(Tcl_Interp* interp, TheRegion& region, int first, int argc, 
         if (word[0] != '-') return Error(interp, "%s: Invalid command format at %s", argv[0], word);
         int* field = Field(region, FindOption(word + 1, region_options));
         if (!field) return Error(interp, "%s: Option %s is not supported!", argv[0], word);
-        *field = IntValue(argv[i + 1]);
+        *field = IntegerValue(argv[i + 1]);
     }
     return TCL_OK;
 }

@@ -22,17 +22,6 @@ namespace {
 
 constexpr Fl_Color kPushedColor = FL_RED;
 
-// An option text read as an int the way atoi reads it, held to the range of
-// an int.
-int IntValue(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    long v = strtol(text, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 IteratorWidget* OwnerOf(Fl_Iterator& it) { return dynamic_cast<IteratorWidget*>(it.GetWidget()); }
 
 // The own options: texts are stored until the FLTK widget exists, then
@@ -52,9 +41,9 @@ const KindOption<Fl_Iterator> iterator_options[] = {
      }},
     {"forward,f", "true", [](Fl_Iterator& it, const char* t) { it.Forward(BoolValue(t)); },
      [](Fl_Iterator& it, DynamicString&) { return BooleanName(it.Forward()); }},
-    {"increment,inc,stride,i", "1", [](Fl_Iterator& it, const char* t) { it.Increment(IntValue(t)); },
+    {"increment,inc,stride,i", "1", [](Fl_Iterator& it, const char* t) { it.Increment(IntegerValue(t)); },
      [](Fl_Iterator& it, DynamicString& r) { return r.Set("%d", it.Increment()); }},
-    {"first,base,min,start", "0", [](Fl_Iterator& it, const char* t) { it.Start(IntValue(t)); },
+    {"first,base,min,start", "0", [](Fl_Iterator& it, const char* t) { it.Start(IntegerValue(t)); },
      [](Fl_Iterator& it, DynamicString& r) { return r.Set("%d", it.Start()); }},
     {"list", "",
      [](Fl_Iterator& it, const char* t) {
@@ -63,7 +52,7 @@ const KindOption<Fl_Iterator> iterator_options[] = {
     // Only stored: the length is the list's.
     {"length,size,count", "", nullptr,
      [](Fl_Iterator& it, DynamicString& r) { return r.Set("%d", it.Length()); }},
-    {"rate", "0", [](Fl_Iterator& it, const char* t) { it.Rate(IntValue(t)); },
+    {"rate", "0", [](Fl_Iterator& it, const char* t) { it.Rate(IntegerValue(t)); },
      [](Fl_Iterator& it, DynamicString& r) { return r.Set("%d", it.Rate()); }},
     {"type", "invariant", [](Fl_Iterator& it, const char* t) { it.type(static_cast<uchar>(GetButtonType(t))); },
      [](Fl_Iterator& it, DynamicString&) { return GetButtonTypeName(it.type()); }},
@@ -411,7 +400,7 @@ int PositionCommand(ClientData clientData, Tcl_Interp* interp, int argc, const c
     IteratorWidget* self = Self(clientData);
     WidgetBase::Dispatch guard(self);
     Fl_Iterator* it = self->Fltk();
-    if (it && argc > 2) it->Current(IntValue(argv[2]));
+    if (it && argc > 2) it->Current(IntegerValue(argv[2]));
     return Answer(interp, self, guard, it ? it->Current() : 0);
 }
 
@@ -421,7 +410,7 @@ int CurrentCommand(ClientData clientData, Tcl_Interp* interp, int argc, const ch
     Fl_Iterator* it = self->Fltk();
     int index = it ? it->Current() : 0;
     if (it && argc > 2) {
-        it->Current(IntValue(argv[2]));
+        it->Current(IntegerValue(argv[2]));
         index = it->Current();
         self->UpdateWidget();
     }

@@ -2,7 +2,6 @@
 // numbers, the standard widget command and the kinds' keyword tables.
 #include "widgets/widgetkind.h"
 
-#include <climits>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -26,14 +25,6 @@ const char* GetOrientationName(int type) {
 }
 
 double NumberValue(const char* text) { return text ? strtod(text, nullptr) : 0.0; }
-
-int IntegerValue(const char* text) {
-    if (!text) return 0;
-    long v = strtol(text, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 int StandardWidgetCommand(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     return DispatchWidgetCommand(clientData, interp, argc, argv, standard_widget_commands,

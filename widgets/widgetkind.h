@@ -64,11 +64,6 @@ const char* GetOrientationName(int type);
 // reads as a number); 0 when there is none. Never an error.
 double NumberValue(const char* text);
 
-// The decimal integer at the start of an option text (leading blanks, an
-// optional sign, digits up to the first other character, as atoi reads it),
-// held to the range of an int; 0 without digits.
-int IntegerValue(const char* text);
-
 // ---- Subcommands -----------------------------------------------------------
 
 // The two rows every widget command starts with.
