@@ -41,6 +41,7 @@
 #include "fltk-additions/dial.h"
 #include "fltk-additions/filebrowser.h"
 #include "fltk-additions/knob.h"
+#include "lists/choice.h"
 #include "lists/combokit.h"
 #include "widgets/ledbutton.h"
 #include "widgets/scalebar.h"
@@ -102,6 +103,7 @@ template class WidgetWrapper<Wizard>;
 template class WidgetWrapper<GelTabs>;
 
 // The package's lists.
+template class WidgetWrapper<Fl_Chooser>;
 template class WidgetWrapper<fltkx::FileBrowser>;
 template class WidgetWrapper<ComboBox>;
 
