@@ -41,6 +41,7 @@ set jobs [list \
     [list bindings  7 events    {-sizes {10 100 1000} -events 20000} {-sizes {10 100 1000} -events 1000} 3] \
     [list turtle    8 turtle    {-segments 5000 -rounds 20}         {-segments 500 -rounds 2}          5] \
     [list schemes   9 schemes   {-widgets 500 -rounds 20}           {-widgets 500 -rounds 2}           3] \
+    [list canvas   10 canvas    {-items 10000 -events 20000 -rounds 50} {-items 10000 -events 500 -rounds 3} 3] \
 ]
 # The jobs the raw toolkit program has; the others get no raw FLTK column.
 set rawJobs {ready create configure events photo turtle}
@@ -84,6 +85,10 @@ set lines [list \
     {9 "redraw 500 buttons, Gradient scheme" schemes redraw_gradient ms ""} \
     {9 "redraw 500 buttons, Skins scheme" schemes redraw_skins ms ""} \
     {9 "redraw 500 buttons, Image scheme" schemes redraw_image ms ""} \
+    {10 "canvas of 10,000 items: create an item" canvas create µs ""} \
+    {10 "pointer motion over 10,000 items" canvas motion µs ""} \
+    {10 "move one of 10,000 items, redraw" canvas change ms ""} \
+    {10 "redraw 10,000 items" canvas redraw ms ""} \
 ]
 
 set toolkits {brennic tk fltk}

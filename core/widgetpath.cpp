@@ -168,6 +168,9 @@ int ValidWidgetName(Tcl_Interp* interp, const WidgetLookup& widgets, const char*
         }
         if (!widget) return ErrorMessage(interp, MSG_WINDOW_NOT_FOUND, word, prefix.c_str());
         if (!widgets.IsContainer(widget)) return ErrorMessage(interp, MSG_NOT_TOPLEVEL, word, prefix.c_str());
+        // A container whose FLTK side is no group (a canvas) holds no widgets.
+        Fl_Widget* fltk = const_cast<Fl_Widget*>(widgets.FltkWidget(widget));
+        if (fltk && !fltk->as_group()) return ErrorMessage(interp, MSG_NOT_TOPLEVEL, word, prefix.c_str());
     }
     return 0;
 }
