@@ -440,6 +440,8 @@ public:
 
 // ---- OptionTable ----------------------------------------------------------
 
+class OptionIndex;
+
 // The set function answers the option protocol's codes; the get function the
 // value or none.
 using OptionSetFunction = int (*)(void* owner, const char* name, const char* value);
@@ -457,6 +459,9 @@ public:
     const char* const* names;
     OptionSetFunction set = nullptr;
     OptionGetFunction get = nullptr;
+    // The hashed index of the names, found on first use (the option walk
+    // looks every name up in every table).
+    mutable const OptionIndex* index = nullptr;
 };
 
 }  // namespace brennic

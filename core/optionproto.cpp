@@ -109,6 +109,15 @@ const OptionIndex& IndexOf(KeywordTable table) {
 
 int FindOptionEntry(const char* word, KeywordTable table) { return IndexOf(table).Find(word); }
 
+namespace {
+
+const OptionIndex& TableIndex(const OptionTable& table) {
+    if (!table.index) table.index = &IndexOf(table.names);
+    return *table.index;
+}
+
+}  // namespace
+
 const char* OptionName(const char* name) {
     if (!name) return name;
     const char* dot = strrchr(name, '.');
@@ -213,7 +222,7 @@ int WidgetBase::SetWidgetOption(const char* name, const char* value) {
         for (int i = 0; i < count; ++i) {
             OptionTable* table = optionTables_.GetEntry(i);
             if (!table) continue;
-            int entry = IndexOf(table->names).Find(option);
+            int entry = TableIndex(*table).Find(option);
             if (entry < 0) continue;
             int r = i == 0 ? SetStandardOption(entry, value) : SetTableOption(*table, entry, option, value);
             if (r == 3) return 3;
@@ -233,7 +242,7 @@ const char* WidgetBase::GetWidgetOption(const char* name, int force) {
     for (int i = 0; i < count; ++i) {
         OptionTable* table = optionTables_.GetEntry(i);
         if (!table) continue;
-        int entry = IndexOf(table->names).Find(option);
+        int entry = TableIndex(*table).Find(option);
         if (entry < 0) continue;
         const char* v = i == 0 ? GetStandardOption(entry) : GetTableOption(*table, entry, option);
         if (v) return v;
