@@ -58,7 +58,7 @@ template <class F> void ForEachPiece(const char* list, F f) {
 // ---- Construction -------------------------------------------------------
 
 WidgetBase::WidgetBase(Tcl_Interp* interp, HashList<WidgetBase>* registry, const char* path, CommandProc proc)
-    : WidgetConfiguration(), interp_(interp), widgetList_(registry), valueName_(""), children_(10), bindTags_(10),
+    : WidgetConfiguration(), interp_(interp), widgetList_(registry), valueName_(""), bindTags_(10),
       optionTables_(4, 4, 1) {
     parent_ = FindParent(registry, path);
     this->path = path;
@@ -124,10 +124,7 @@ void WidgetBase::Destroy(WidgetBase* widget) {
 }
 
 void WidgetBase::DestroyChildren() {
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<size_t>(children_.GetItemsInContainer()));
-    for (int i = 0; i < children_.GetItemsInContainer(); ++i)
-        if (String* s = children_.GetEntry(i)) paths.emplace_back(static_cast<const char*>(*s));
+    std::vector<std::string> paths = GetChildren();
     int saved = ExitInProgress();
     SetExitInProgress(1);
     for (const std::string& p : paths) {
@@ -165,8 +162,9 @@ void WidgetBase::Teardown() {
     if (parent && parent->teardownDone_) parent = nullptr;
 
     if (container_) DestroyChildren();
-    children_.Clear();
+    children_.clear();
     childPaths_.clear();
+    childHoles_ = 0;
     bindTags_.Clear();
 
     bool quiet = Tcl_InterpDeleted(interp_) || ExitInProgress();
@@ -317,8 +315,8 @@ int WidgetBase::YScroll() const { return ops_ ? ops_->YScroll() : 0; }
 // ---- Children -----------------------------------------------------------
 
 void WidgetBase::AddChild(const char* p, Fl_Widget* w) {
-    if (!childPaths_.insert(p).second) return;
-    children_.AddString(p);
+    if (!p || !*p || !childPaths_.emplace(p, children_.size()).second) return;
+    children_.emplace_back(p);
     Fl_Group* g = widget_ ? widget_->as_group() : nullptr;
     if (!g || !w) return;
     g->add(w);
@@ -330,7 +328,28 @@ void WidgetBase::AddChild(const char* p, Fl_Widget* w) {
 }
 
 void WidgetBase::DeleteChild(const char* p) {
-    if (childPaths_.erase(p)) children_.Delete(p, 1);
+    auto found = p ? childPaths_.find(p) : childPaths_.end();
+    if (found == childPaths_.end()) return;
+    children_[found->second].clear();
+    childPaths_.erase(found);
+    if (++childHoles_ <= 16 || childHoles_ * 2 <= children_.size()) return;
+    size_t kept = 0;
+    for (std::string& child : children_) {
+        if (child.empty()) continue;
+        childPaths_[child] = kept;
+        if (&children_[kept] != &child) children_[kept] = std::move(child);
+        ++kept;
+    }
+    children_.resize(kept);
+    childHoles_ = 0;
+}
+
+std::vector<std::string> WidgetBase::GetChildren() const {
+    std::vector<std::string> paths;
+    paths.reserve(childPaths_.size());
+    for (const std::string& child : children_)
+        if (!child.empty()) paths.push_back(child);
+    return paths;
 }
 
 // ---- Classes and bind tags ----------------------------------------------

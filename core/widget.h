@@ -52,6 +52,7 @@
 #include <tcl.h>
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/command.h"
@@ -174,7 +175,8 @@ public:
     HashList<WidgetBase>* GetWidgetList() const { return widgetList_; }
     WidgetBase* GetParent() const { return parent_; }
     void SetParent(WidgetBase* parent) { parent_ = parent; }
-    StringTable<String>* GetChildren() { return &children_; }
+    // The paths of the children, in the order they joined.
+    std::vector<std::string> GetChildren() const;
     StringTable<String>* GetBindTags() { return &bindTags_; }
     // The widget's own bindings; the table is made on first use.
     HashList<EventHandler>* GetEventBindings();
@@ -253,9 +255,13 @@ private:
     int defaultBehaviour_ = 0;
     Fl_Widget* widget_ = nullptr;
     WrapperOps* ops_ = nullptr;
-    StringTable<String> children_;
-    // The same paths, for the duplicate test of AddChild.
-    std::unordered_set<std::string> childPaths_;
+    // The children's paths in the order they joined, and each path's place
+    // there. A child that leaves leaves an empty hole, so that destroying
+    // many children costs the same for each; the holes go once they
+    // outnumber the children.
+    std::vector<std::string> children_;
+    std::unordered_map<std::string, size_t> childPaths_;
+    size_t childHoles_ = 0;
     StringTable<String> bindTags_;
     VectorList<OptionTable> optionTables_;
     DynamicString result_;

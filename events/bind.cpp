@@ -514,12 +514,8 @@ int BindCommand(ClientData clientData, Tcl_Interp* interp, int argc, const char*
     } else if (WidgetBase* widget = LiveWidget(clientData, tag)) {
         lists.push_back(GetOwnBindings(widget, change));
         if (change && widget->IsContainer()) {
-            StringTable<String>* children = widget->GetChildren();
-            for (int i = 0; i < children->GetItemsInContainer(); ++i) {
-                String* child = children->GetEntry(i);
-                if (WidgetBase* w = child ? LiveWidget(clientData, *child) : nullptr)
-                    lists.push_back(GetOwnBindings(w, true));
-            }
+            for (const std::string& child : widget->GetChildren())
+                if (WidgetBase* w = LiveWidget(clientData, child.c_str())) lists.push_back(GetOwnBindings(w, true));
         }
     } else {
         lists.push_back(GetUserBindings(interp, tag, change));

@@ -99,9 +99,7 @@ void AppendValue(DynamicString& out, int function, HashList<WidgetBase>* registr
     case WINFO_CHILDREN: {
         out.BeginSubList();
         if (w->IsContainer()) {
-            StringTable<String>* children = w->GetChildren();
-            for (int i = 0; i < children->GetItemsInContainer(); ++i)
-                if (String* s = children->GetEntry(i)) out.AppendElementString(*s);
+            for (const std::string& child : w->GetChildren()) out.AppendElementString(child.c_str());
         }
         out.EndSubList();
         break;

@@ -41,10 +41,7 @@ protected:
         return tags;
     }
     std::vector<std::string> Children(const char* path) {
-        std::vector<std::string> kids;
-        StringTable<String>* t = W(path)->GetChildren();
-        for (int i = 0; i < t->GetItemsInContainer(); ++i) kids.emplace_back(static_cast<const char*>(*t->GetEntry(i)));
-        return kids;
+        return W(path)->GetChildren();
     }
     bool CommandExists(const char* name) { return Eval(std::string("info commands ") + name) == name; }
 
