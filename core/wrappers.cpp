@@ -27,9 +27,11 @@
 #include <FL/Fl_Value_Slider.H>
 #include <FL/Fl_Widget.H>
 
+#include "charts/diskdrive.h"
 #include "charts/lcd.h"
 #include "charts/light.h"
 #include "charts/progressbar.h"
+#include "charts/thermometer.h"
 #include "containers/bundle.h"
 #include "containers/geltabs.h"
 #include "containers/scroll.h"
@@ -111,5 +113,7 @@ template class WidgetWrapper<ComboBox>;
 template class WidgetWrapper<Light>;
 template class WidgetWrapper<ProgressBar>;
 template class WidgetWrapper<SevenSeg>;
+template class WidgetWrapper<Thermometer>;
+template class WidgetWrapper<DiskDrive>;
 
 }  // namespace brennic

@@ -118,8 +118,7 @@ public:
         // A script run while the widget joined its parent may have destroyed it.
         F* widget = Fltk();
         if (!widget || IsDestroyed()) return 0;
-        for (size_t i = 0; i < values_.size(); ++i)
-            if (rows_[i].apply) rows_[i].apply(*widget, values_[i].c_str());
+        ApplyAtCreation(*widget);
         widget->callback(WidgetCallback, this);
         if (widget->visible()) widget->redraw();
         return GetWidget() != nullptr;
@@ -151,6 +150,16 @@ public:
     KeywordTable OptionNames() const { return names_; }
 
 protected:
+    // Applies the stored texts once the FLTK widget exists: every row in
+    // table order. A kind whose options depend on each other applies them
+    // in an order of its own (ApplyRow).
+    virtual void ApplyAtCreation(F& widget) {
+        for (size_t i = 0; i < values_.size(); ++i) ApplyRow(widget, static_cast<int>(i));
+    }
+    void ApplyRow(F& widget, int entry) {
+        if (rows_[entry].apply) rows_[entry].apply(widget, values_[static_cast<size_t>(entry)].c_str());
+    }
+
     // Stores the text (copied whole, never formatted) and applies it when
     // the FLTK widget exists: 3, or 4 for an entry that is no row.
     int SetKindOption(int entry, const char* value) {
