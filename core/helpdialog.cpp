@@ -1,24 +1,22 @@
 // The help dialog: a double-buffered window around an HTML view, with a
 // history of the documents shown for its back and forward buttons.
 //
-// The view is FLTK's own HTML view for now; the package's own view takes
-// its place through HelpView below.
+// The view is the package's own HTML view (lists/htmlview.h).
 #include "core/helpdialog.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Help_View.H>
 
 #include <string>
 #include <vector>
 
+#include "lists/htmlview.h"
+
 namespace brennic {
 
 namespace {
-
-using HelpView = Fl_Help_View;
 
 class HelpDialogWindow : public Fl_Double_Window {
 public:

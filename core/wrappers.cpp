@@ -45,6 +45,8 @@
 #include "fltk-additions/knob.h"
 #include "lists/choice.h"
 #include "lists/combokit.h"
+#include "lists/htmlview.h"
+#include "lists/htmlwidget.h"
 #include "widgets/ledbutton.h"
 #include "widgets/scalebar.h"
 #include "widgets/userbutton.h"
@@ -108,6 +110,8 @@ template class WidgetWrapper<GelTabs>;
 template class WidgetWrapper<Fl_Chooser>;
 template class WidgetWrapper<fltkx::FileBrowser>;
 template class WidgetWrapper<ComboBox>;
+template class WidgetWrapper<HelpView>;
+template class WidgetWrapper<Fl_Html_Widget>;
 
 // Charts and instruments of the package's own.
 template class WidgetWrapper<Light>;
