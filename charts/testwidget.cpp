@@ -8,13 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "charts/xyengine.h"
 #include "core/keywords.h"
 #include "events/values.h"
 #include "widgets/textdisplay.h"
 
 namespace brennic {
-
-double TickValue(int i, double minimum, double s) { return s > 1e-6 ? minimum + i / s : 0; }
 
 std::string TickText(double value, const std::string& format) {
     char number[64];

@@ -43,8 +43,6 @@ struct PlotFrame {
     double yMinimum = 0, yScale = 0;
 };
 
-// A tick value: minimum + i / s for s above 1e-6, else 0.
-double TickValue(int i, double minimum, double s);
 // A tick value's text through a user's format (never handed to printf).
 std::string TickText(double value, const std::string& format);
 // The row and column of an element name "row,column" (two decimal

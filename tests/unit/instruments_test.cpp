@@ -10,6 +10,7 @@
 #include "charts/diskdrive.h"
 #include "charts/keypad.h"
 #include "charts/testwidget.h"
+#include "charts/xyengine.h"
 #include "charts/thermometer.h"
 
 namespace brennic {
