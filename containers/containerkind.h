@@ -21,6 +21,22 @@ namespace brennic {
 // An FLTK callback that does nothing (FLTK's default one queues the widget).
 inline void NoCallback(Fl_Widget*, void*) {}
 
+// Runs the FLTK widget's callback (variable, then script) unless it is
+// running already: the callback writes the variable, whose trace sets the
+// value again, and that second setting runs nothing more. False when the
+// widget went meanwhile.
+inline bool FireCallbackOnce(WidgetBase* owner, bool& firing) {
+    Fl_Widget* w = owner ? owner->GetWidget() : nullptr;
+    if (!w || owner->IsDestroyed()) return false;
+    if (firing) return true;
+    WidgetBase::Dispatch guard(owner);
+    firing = true;
+    w->do_callback();
+    if (!guard.Alive()) return false;
+    firing = false;
+    return true;
+}
+
 template <class F> class ContainerKind : public WidgetKind<F> {
 public:
     using Option = KindOption<F>;

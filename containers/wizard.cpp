@@ -88,19 +88,7 @@ int WizardWidget::SetTableOption(const OptionTable& table, int entry, const char
     return r;
 }
 
-bool WizardWidget::FireCallback() {
-    WizardSide* wizard = Fltk();
-    if (!wizard || IsDestroyed()) return false;
-    // The callback writes the variable, whose trace sets the active page
-    // again: that second setting shows the page but runs nothing more.
-    if (firing_) return true;
-    Dispatch guard(this);
-    firing_ = true;
-    wizard->do_callback();
-    if (!guard.Alive()) return false;
-    firing_ = false;
-    return true;
-}
+bool WizardWidget::FireCallback() { return FireCallbackOnce(this, firing_); }
 
 int WizardWidgetCommand(ClientData clientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     return DispatchWidgetCommand(clientData, interp, argc, argv, wizard_commands, TableSize(wizard_commands));

@@ -6,6 +6,7 @@
 
 #include <FL/Fl_Wizard.H>
 
+#include "containers/containerkind.h"
 #include "containers/tabs.h"
 
 namespace brennic {

@@ -46,7 +46,9 @@
 #include "lists/choice.h"
 #include "lists/combokit.h"
 #include "lists/htmlview.h"
+#include "lists/listbox.h"
 #include "lists/htmlwidget.h"
+#include "lists/table.h"
 #include "widgets/ledbutton.h"
 #include "widgets/scalebar.h"
 #include "widgets/userbutton.h"
@@ -108,10 +110,12 @@ template class WidgetWrapper<GelTabs>;
 
 // The package's lists.
 template class WidgetWrapper<Fl_Chooser>;
+template class WidgetWrapper<BrowserList>;
 template class WidgetWrapper<fltkx::FileBrowser>;
 template class WidgetWrapper<ComboBox>;
 template class WidgetWrapper<HelpView>;
 template class WidgetWrapper<Fl_Html_Widget>;
+template class WidgetWrapper<TableGrid>;
 
 // Charts and instruments of the package's own.
 template class WidgetWrapper<Light>;

@@ -11,33 +11,7 @@ namespace brennic {
 // ---- The FLTK side -------------------------------------------------------------
 
 ACombo::ACombo(WidgetBase* owner, int x, int y, int w, int h, const char* label)
-    : WidgetWrapper<ComboBox>(owner, x, y, w, h, label) {}
-
-int ACombo::add(const char* text, void*) {
-    items().add(text, 0);
-    return 1;
-}
-
-void ACombo::clear() {
-    items().clear();
-    ShowCurrent();
-}
-
-const char* ACombo::value() const {
-    const ComboItem* item = items().current();
-    return item ? item->item() : "";
-}
-
-void ACombo::value(const char* text) {
-    int found = items().find(text);
-    if (found < 0) return;
-    items().index(found);
-    ShowCurrent();
-}
-
-bool ACombo::load_file(const char* file) {
-    return ReadFileLines(file, 1023, true, [this](const std::string& line) { items().add(line.c_str(), 0); });
-}
+    : ComboList(owner, x, y, w, h, label) {}
 
 // ---- Options -------------------------------------------------------------------
 

@@ -11,52 +11,54 @@ namespace brennic {
 
 // ---- The FLTK side -------------------------------------------------------------
 
+BrowserList::BrowserList(int x, int y, int w, int h, const char* label) : Fl_Multi_Browser(x, y, w, h, label) {}
+
+BrowserList::~BrowserList() { ClearItems(); }
+
 Browser::Browser(WidgetBase* owner, int x, int y, int w, int h, const char* label)
-    : WidgetWrapper<Fl_Multi_Browser>(owner, x, y, w, h, label) {}
+    : WidgetWrapper<BrowserList>(owner, x, y, w, h, label) {}
 
-Browser::~Browser() { ClearItems(); }
-
-int Browser::add(const char* text, void*) {
+int BrowserList::add(const char* text, void*) {
     AddItem(text, nullptr);
     return 1;
 }
 
-void Browser::AddItem(const char* text, const char* data) { Fl_Browser::add(text ? text : "", CopyText(data)); }
+void BrowserList::AddItem(const char* text, const char* data) { Fl_Browser::add(text ? text : "", CopyText(data)); }
 
-void Browser::InsertItem(int position, const char* text, const char* data) {
+void BrowserList::InsertItem(int position, const char* text, const char* data) {
     Fl_Browser::insert(position, text ? text : "", CopyText(data));
 }
 
-void Browser::RemoveItem(int position) {
+void BrowserList::RemoveItem(int position) {
     if (position < 1 || position > size()) return;
     free(Fl_Browser::data(position));
     Fl_Browser::remove(position);
 }
 
-void Browser::ClearItems() {
+void BrowserList::ClearItems() {
     for (int i = 1; i <= size(); ++i) free(Fl_Browser::data(i));
     Fl_Browser::clear();
 }
 
-const char* Browser::ItemData(int position) {
+const char* BrowserList::ItemData(int position) {
     if (position < 1 || position > size()) return nullptr;
     return static_cast<const char*>(Fl_Browser::data(position));
 }
 
-void Browser::SetItemData(int position, const char* data) {
+void BrowserList::SetItemData(int position, const char* data) {
     if (position < 1 || position > size()) return;
     free(Fl_Browser::data(position));
     Fl_Browser::data(position, CopyText(data));
 }
 
-void Browser::SetColumnWidths(const char* text) {
+void BrowserList::SetColumnWidths(const char* text) {
     std::vector<int> next = GetColumnWidths(text);
     column_widths(next.data());
     // The swap keeps the new array where the browser points.
     widths_.swap(next);
 }
 
-bool Browser::load_file(const char* file, const char* syntax) {
+bool BrowserList::load_file(const char* file, const char* syntax) {
     ClearItems();
     if (!syntax) {
         // One item per line, without its line end.
@@ -67,11 +69,11 @@ bool Browser::load_file(const char* file, const char* syntax) {
                          [this, type](const std::string& line) { AddItem(FormatLine(type, line).c_str(), nullptr); });
 }
 
-void Browser::ScrollAfterAdd() {
+void BrowserList::ScrollAfterAdd() {
     if (size() > autoscroll) bottomline(size());
 }
 
-void Browser::ScrollAfterRemove() {
+void BrowserList::ScrollAfterRemove() {
     if (autoscroll != 0 && position() != 0) bottomline(size());
 }
 
@@ -138,12 +140,16 @@ const KindOption<Browser> listbox_options[] = {
 
 // ---- Subcommands ---------------------------------------------------------------
 
-ListboxWidget* Self(ClientData cd) { return ListWidget<ListboxWidget>(cd); }
+BrowserListOwner* Owner(ClientData cd) { return dynamic_cast<BrowserListOwner*>(static_cast<WidgetBase*>(cd)); }
+BrowserList* ListOf(ClientData cd) {
+    BrowserListOwner* owner = Owner(cd);
+    return owner ? owner->Items() : nullptr;
+}
 
 int AddCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return Error(interp, "%s : No data for function!", argv[0]);
-    ListboxWidget* w = Self(cd);
-    Browser* b = w->Fltk();
+    BrowserListOwner* w = Owner(cd);
+    BrowserList* b = w ? w->Items() : nullptr;
     if (!b) return TCL_OK;
     std::string separators(w->Separator());
     for (int i = 2; i < argc; ++i) {
@@ -156,14 +162,14 @@ int AddCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) 
 }
 
 int ClearCommand(ClientData cd, Tcl_Interp*, int, const char*[]) {
-    if (Browser* b = Self(cd)->Fltk()) b->ClearItems();
+    if (BrowserList* b = ListOf(cd)) b->ClearItems();
     return TCL_OK;
 }
 
 int DataCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    ListboxWidget* w = Self(cd);
-    Browser* b = w->Fltk();
+    BrowserListOwner* w = Owner(cd);
+    BrowserList* b = w ? w->Items() : nullptr;
     if (!b) return TCL_OK;
     std::string separators(w->Separator());
     DynamicString out;
@@ -184,7 +190,7 @@ int DataCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[])
 
 int DeleteCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedString(interp, argv);
-    if (Browser* b = Self(cd)->Fltk()) {
+    if (BrowserList* b = ListOf(cd)) {
         for (int i = 1; i <= b->size(); ++i) {
             if (strcmp(ItemText(*b, i), argv[2]) == 0) {
                 b->RemoveItem(i);
@@ -196,14 +202,14 @@ int DeleteCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[
 }
 
 int DeselectCommand(ClientData cd, Tcl_Interp*, int, const char*[]) {
-    if (Browser* b = Self(cd)->Fltk()) b->deselect();
+    if (BrowserList* b = ListOf(cd)) b->deselect();
     return TCL_OK;
 }
 
 // hide and show: each position inside the list.
 template <bool Show> int VisibilityCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    if (Browser* b = Self(cd)->Fltk()) {
+    if (BrowserList* b = ListOf(cd)) {
         for (int i = 2; i < argc; ++i) {
             int position = IntegerValue(argv[i]);
             if (!ValidItem(*b, position)) continue;
@@ -219,22 +225,24 @@ template <bool Show> int VisibilityCommand(ClientData cd, Tcl_Interp* interp, in
 int InsertCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 4)
         return Error(interp, "%s : At least a position and data are needed for the %s function!", argv[0], argv[1]);
-    if (Browser* b = Self(cd)->Fltk()) b->InsertItem(IntegerValue(argv[2]), argv[3], argc > 4 ? argv[4] : nullptr);
+    if (BrowserList* b = ListOf(cd)) b->InsertItem(IntegerValue(argv[2]), argv[3], argc > 4 ? argv[4] : nullptr);
     return TCL_OK;
 }
 
 int LoadCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (RefusedInSafeInterp(interp)) return ErrorMessage(interp, MSG_NOT_IN_SAFE_INTERP, argv[1]);
     if (argc < 3) return Error(interp, "%s : At least a file name is needed for the %s function!", argv[0], argv[1]);
-    Browser* b = Self(cd)->Fltk();
-    if (b && !b->load_file(argv[2], argc > 3 ? argv[3] : nullptr))
+    BrowserListOwner* w = Owner(cd);
+    BrowserList* b = w ? w->Items() : nullptr;
+    const char* syntax = argc > 3 && w && w->LoadsMarkedUp() ? argv[3] : nullptr;
+    if (b && !b->load_file(argv[2], syntax))
         return Error(interp, "%s : Unable to open file %s!", argv[0], argv[2]);
     return TCL_OK;
 }
 
 int MoveCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 4) return Error(interp, "%s : At least 2 positions are needed for the %s function!", argv[0], argv[1]);
-    if (Browser* b = Self(cd)->Fltk()) {
+    if (BrowserList* b = ListOf(cd)) {
         int to = IntegerValue(argv[2]);
         int from = IntegerValue(argv[3]);
         if (ValidItem(*b, from) && ValidItem(*b, to)) b->move(to, from);
@@ -243,7 +251,7 @@ int MoveCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[])
 }
 
 int PositionCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
-    Browser* b = Self(cd)->Fltk();
+    BrowserList* b = ListOf(cd);
     if (!b) return TCL_OK;
     if (argc < 3) return Return(interp, "%d", b->position());
     b->position(std::max(0, IntegerValue(argv[2])));
@@ -252,7 +260,7 @@ int PositionCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* arg
 
 int RemoveCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    if (Browser* b = Self(cd)->Fltk()) {
+    if (BrowserList* b = ListOf(cd)) {
         for (int i = 2; i < argc; ++i) b->RemoveItem(IntegerValue(argv[i]));
         b->ScrollAfterRemove();
     }
@@ -261,7 +269,7 @@ int RemoveCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[
 
 int SelectCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    if (Browser* b = Self(cd)->Fltk()) {
+    if (BrowserList* b = ListOf(cd)) {
         int position = IntegerValue(argv[2]);
         if (ValidItem(*b, position)) b->select(position, argc > 3 ? IntegerValue(argv[3]) : 1);
     }
@@ -270,7 +278,7 @@ int SelectCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[
 
 int SelectedCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    Browser* b = Self(cd)->Fltk();
+    BrowserList* b = ListOf(cd);
     int position = IntegerValue(argv[2]);
     return Return(interp, "%d", b && ValidItem(*b, position) && b->selected(position) ? 1 : 0);
 }
@@ -282,7 +290,7 @@ int ScrollCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[
     if (argv[2][0] != '-') return Error(interp, "%s : Error in command format at %s", argv[0], argv[2]);
     int place = FindTextEntry(argv[2] + 1, scroll_places, 3);
     if (place < 0) return Error(interp, "%s : Scroll position %s is not supported!", argv[0], argv[2]);
-    Browser* b = Self(cd)->Fltk();
+    BrowserList* b = ListOf(cd);
     if (!b) return TCL_OK;
     int line = IntegerValue(argv[3]);
     if (place == 0)
@@ -295,8 +303,8 @@ int ScrollCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[
 }
 
 int TextCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
-    if (argc < 4) return ListTextCommand<ListboxWidget>(cd, interp, argc, argv);
-    if (Browser* b = Self(cd)->Fltk()) {
+    if (argc < 4) return ListTextCommand<BrowserListOwner>(cd, interp, argc, argv);
+    if (BrowserList* b = ListOf(cd)) {
         int position = IntegerValue(argv[2]);
         if (ValidItem(*b, position)) b->text(position, argv[3]);
     }
@@ -305,7 +313,7 @@ int TextCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[])
 
 int VisibleCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    Browser* b = Self(cd)->Fltk();
+    BrowserList* b = ListOf(cd);
     int position = IntegerValue(argv[2]);
     return Return(interp, "%d", b && ValidItem(*b, position) && b->visible(position) ? 1 : 0);
 }
@@ -315,13 +323,13 @@ const CommandEntry listbox_commands[] = {
     cget_row,
     {"add:ajouter", AddCommand, 1},
     {"clear:vider", ClearCommand, 1},
-    {"contains,search", ListContainsCommand<ListboxWidget>, 1},
-    {"contents", ListContentsCommand<ListboxWidget>, 1},
-    {"count,length:nombre", ListCountCommand<ListboxWidget>, 1},
+    {"contains,search", ListContainsCommand<BrowserListOwner>, 1},
+    {"contents", ListContentsCommand<BrowserListOwner>, 1},
+    {"count,length:nombre", ListCountCommand<BrowserListOwner>, 1},
     {"data:contenu", DataCommand, 1},
     {"delete", DeleteCommand, 1},
     {"deselect", DeselectCommand, 1},
-    {"find", ListFindCommand<ListboxWidget>, 1},
+    {"find", ListFindCommand<BrowserListOwner>, 1},
     {"hide:cacher,suprimer", VisibilityCommand<false>, 1},
     {"insert:inserer", InsertCommand, 1},
     {"load:charger", LoadCommand, 0},
@@ -341,6 +349,12 @@ int ListboxWidgetCommand(ClientData cd, Tcl_Interp* interp, int argc, const char
 }
 
 }  // namespace
+
+BrowserList* ListAccess<BrowserListOwner>::Items(ClientData cd) { return ListOf(cd); }
+
+std::vector<CommandEntry> BrowserListCommands() {
+    return std::vector<CommandEntry>(listbox_commands, listbox_commands + TableSize(listbox_commands));
+}
 
 // ---- The widget object -----------------------------------------------------------
 

@@ -14,13 +14,14 @@
 
 namespace brennic {
 
-// The FLTK side. The browser keeps only pointers to the column widths and
-// to each item's data: the list owns both. Every item change goes through
-// these operations so that data texts are released with their items.
-class Browser : public WidgetWrapper<Fl_Multi_Browser>, public ListOption {
+// The item store of the browser lists (the list box, and the list inside
+// the labelled list box). The browser keeps only pointers to the column
+// widths and to each item's data: the list owns both. Every item change goes
+// through these operations so that data texts are released with their items.
+class BrowserList : public Fl_Multi_Browser, public ListOption {
 public:
-    Browser(WidgetBase* owner, int x, int y, int w, int h, const char* label);
-    ~Browser() override;
+    BrowserList(int x, int y, int w, int h, const char* label = nullptr);
+    ~BrowserList() override;
     // Lines and the widget itself.
     using Fl_Browser::visible;
     using Fl_Widget::visible;
@@ -49,9 +50,12 @@ public:
     // name when there is one); false when the file cannot be read.
     bool load_file(const char* file, const char* syntax);
 
-    // Scrolling after add and remove.
+    // Scrolling after add: once there are more items than the autoscroll
+    // value, the last item becomes the bottom line.
     void ScrollAfterAdd();
-    void ScrollAfterRemove();
+    // Scrolling after remove: the list box's rule (a non-zero value and a
+    // list scrolled away from its top).
+    virtual void ScrollAfterRemove();
 
     int autoscroll = 0;
     int unique = 0;
@@ -60,12 +64,40 @@ private:
     std::vector<int> widths_{0, 0};
 };
 
-class ListboxWidget : public ListKind<Browser> {
+// The widget objects whose subcommands are those of the list box: they
+// hand over their item list and their separator characters.
+class BrowserListOwner {
+public:
+    virtual ~BrowserListOwner() = default;
+    // None before the FLTK widget exists.
+    virtual BrowserList* Items() = 0;
+    virtual const char* Separator() const = 0;
+    // Whether load takes a syntax word for marked-up lines.
+    virtual bool LoadsMarkedUp() const { return true; }
+};
+
+// The item list of such an owner, for the shared item subcommands.
+template <> struct ListAccess<BrowserListOwner> {
+    static BrowserList* Items(ClientData clientData);
+};
+
+// The list box's 23 subcommands, in table order; the client data of every
+// row is a WidgetBase that is a BrowserListOwner.
+std::vector<CommandEntry> BrowserListCommands();
+
+// The list box's FLTK side.
+class Browser : public WidgetWrapper<BrowserList> {
+public:
+    Browser(WidgetBase* owner, int x, int y, int w, int h, const char* label);
+};
+
+class ListboxWidget : public ListKind<Browser>, public BrowserListOwner {
 public:
     ListboxWidget(Tcl_Interp* interp, HashList<WidgetBase>* registry, const char* path);
     int Create(int argc, const char* argv[]) override;
+    BrowserList* Items() override { return Fltk(); }
     // The separator characters of add and data.
-    const char* Separator() const;
+    const char* Separator() const override;
 
 protected:
     bool UniqueMode() override { return Fltk() && Fltk()->unique; }

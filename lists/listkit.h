@@ -99,61 +99,11 @@ void AppendContentsItem(DynamicString& out, const char* text);
 
 // ---- The widget object of a list kind ----------------------------------------
 
-template <class F> class ListKind : public WidgetKind<F> {
+template <class F> class ListKind : public VariableEcho<WidgetKind<F>> {
 public:
-    using Base = WidgetKind<F>;
     ListKind(Tcl_Interp* interp, HashList<WidgetBase>* registry, const char* path, CommandProc proc,
              const KindOption<F>* rows)
-        : Base(interp, registry, path, proc, rows), valueEntry_(FindOptionEntry("value", Base::OptionNames())) {}
-
-    // The variable receives the value option's current text; in unique
-    // mode only its first element (one whole item text).
-    void VariableCallback(const char* option) override {
-        if (this->IsDestroyed() || !*this->GetVariable()) return;
-        WidgetBase::Dispatch guard(this);
-        const char* current = this->GetWidgetOption(this->QualifiedOptionName(option).c_str());
-        if (!current || !guard.Alive()) return;
-        std::string value = UniqueMode() ? FirstElement(current) : std::string(current);
-        std::string name(this->GetVariable());
-        echo_ = true;
-        echoText_ = value;
-        const char* set = Tcl_SetVar(this->GetInterp(), name.c_str(), value.c_str(), TCL_GLOBAL_ONLY);
-        if (!guard.Alive()) return;
-        echo_ = false;
-        if (!set) Debug("%s", FormatMessage(MSG_CANT_SET_VARIABLE, this->GetName(), name.c_str()).c_str());
-    }
-
-    int SetTableOption(const OptionTable& table, int entry, const char* name, const char* value) override {
-        // The widget's own value coming back through its variable's trace.
-        if (echo_ && value && echoText_ == value && table.names == Base::OptionNames() && entry == valueEntry_)
-            return 3;
-        return Base::SetTableOption(table, entry, name, value);
-    }
-
-protected:
-    // Whether the variable receives only the first selected item.
-    virtual bool UniqueMode() { return false; }
-
-private:
-    static std::string FirstElement(const char* text) {
-        int count = 0;
-        const char** items = nullptr;
-        if (Tcl_SplitList(nullptr, text, &count, &items) == TCL_OK) {
-            std::string first = count > 0 ? items[0] : "";
-            Tcl_Free(reinterpret_cast<char*>(items));
-            return first;
-        }
-        // Not a list: the text up to the first blank after leading blanks.
-        std::string s(text);
-        size_t start = s.find_first_not_of(' ');
-        if (start == std::string::npos) return s;
-        size_t blank = s.find(' ', start);
-        return blank == std::string::npos ? s : s.substr(0, blank);
-    }
-
-    int valueEntry_;
-    bool echo_ = false;
-    std::string echoText_;
+        : VariableEcho<WidgetKind<F>>(interp, registry, path, proc, rows) {}
 };
 
 // ---- Item subcommands shared by the browser lists ------------------------
@@ -162,6 +112,11 @@ private:
 template <class K> K* ListWidget(ClientData clientData) {
     return static_cast<K*>(static_cast<WidgetBase*>(clientData));
 }
+// The item list the subcommands work on: K::Fltk() of the widget object;
+// a kind whose list is a part of a compound specialises Items.
+template <class K> struct ListAccess {
+    static auto* Items(ClientData clientData) { return ListWidget<K>(clientData)->Fltk(); }
+};
 
 // "%s : A string is needed for the %s function!" and its kin.
 int NeedString(Tcl_Interp* interp, const char* argv[]);
@@ -171,7 +126,7 @@ int NeedPosition(Tcl_Interp* interp, const char* argv[]);
 // contains text: the numbers of the items whose text contains it.
 template <class K> int ListContainsCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedString(interp, argv);
-    auto* list = ListWidget<K>(cd)->Fltk();
+    auto* list = ListAccess<K>::Items(cd);
     if (!list) return TCL_OK;
     DynamicString out;
     int n = ItemCount(*list);
@@ -183,7 +138,7 @@ template <class K> int ListContainsCommand(ClientData cd, Tcl_Interp* interp, in
 // find text: the numbers of the items whose text equals it.
 template <class K> int ListFindCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedTarget(interp, argv);
-    auto* list = ListWidget<K>(cd)->Fltk();
+    auto* list = ListAccess<K>::Items(cd);
     if (!list) return TCL_OK;
     DynamicString out;
     int n = ItemCount(*list);
@@ -194,7 +149,7 @@ template <class K> int ListFindCommand(ClientData cd, Tcl_Interp* interp, int ar
 
 // contents: every item text, "{ text }" each, one blank apart.
 template <class K> int ListContentsCommand(ClientData cd, Tcl_Interp* interp, int, const char*[]) {
-    auto* list = ListWidget<K>(cd)->Fltk();
+    auto* list = ListAccess<K>::Items(cd);
     if (!list) return TCL_OK;
     DynamicString out;
     int n = ItemCount(*list);
@@ -204,14 +159,14 @@ template <class K> int ListContentsCommand(ClientData cd, Tcl_Interp* interp, in
 
 // count: the number of items.
 template <class K> int ListCountCommand(ClientData cd, Tcl_Interp* interp, int, const char*[]) {
-    auto* list = ListWidget<K>(cd)->Fltk();
+    auto* list = ListAccess<K>::Items(cd);
     return Return(interp, "%d", list ? ItemCount(*list) : 0);
 }
 
 // text position: the item's text (the empty text outside the list).
 template <class K> int ListTextCommand(ClientData cd, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 3) return NeedPosition(interp, argv);
-    auto* list = ListWidget<K>(cd)->Fltk();
+    auto* list = ListAccess<K>::Items(cd);
     if (!list) return TCL_OK;
     Tcl_SetObjResult(interp, Tcl_NewStringObj(ItemText(*list, IntegerValue(argv[2])), -1));
     return TCL_OK;

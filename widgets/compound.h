@@ -194,6 +194,38 @@ private:
     void* callbackData_ = nullptr;
 };
 
+// A labelled compound whose value part P draws a text of its own (its
+// textcolor, textfont and textsize): the text options go to those. The
+// subclass's Create calls CreatePart.
+template <class P> class Fl_LabeledTextPart : public Fl_LabeledWidget {
+public:
+    using Fl_LabeledWidget::Fl_LabeledWidget;
+
+    int TextColor(Fl_Color c) override {
+        if (!part_ || part_->textcolor() == c) return 0;
+        part_->textcolor(c);
+        return 1;
+    }
+    Fl_Color TextColor() override { return part_ ? part_->textcolor() : FL_BLACK; }
+    // A size of 0 gives lines of no height: the part gets at least 1.
+    void TextSize(unsigned char s) override {
+        if (part_) part_->textsize(s < 1 ? 1 : s);
+    }
+    unsigned char TextSize() override { return static_cast<unsigned char>(part_ ? part_->textsize() : 10); }
+    void TextFont(Fl_Font f) override {
+        if (part_) part_->textfont(f);
+    }
+    Fl_Font TextFont() override { return part_ ? part_->textfont() : FL_HELVETICA; }
+
+protected:
+    // Builds the part in the value rectangle and adopts it.
+    void CreatePart() {
+        part_ = MakeValuePart<P>();
+        Fl_LabeledWidget::Create(part_);
+    }
+    P* part_ = nullptr;
+};
+
 // ---- The widget object ------------------------------------------------------------
 
 // The names of the base options, in order.

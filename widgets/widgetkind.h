@@ -41,13 +41,16 @@
 #include <tcl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/callback.h"
 #include "core/command.h"
 #include "core/containers.h"
+#include "core/debug.h"
 #include "core/dstrings.h"
 #include "core/keywords.h"
+#include "core/message.h"
 #include "core/optionproto.h"
 #include "core/widget.h"
 
@@ -192,6 +195,67 @@ private:
     const Option* rows_;
     KeywordTable names_;
     std::vector<std::string> values_;
+};
+
+// A widget object whose value is built from its FLTK widget (the selected
+// items of a list, a formatted number) rather than stored. When the widget
+// writes that value into its variable, the variable's write trace offers
+// the text straight back as the value option; VariableEcho ignores that
+// echo, so that a value the variable cannot hold exactly (several selected
+// items, a number shown rounded) is not replaced by a reading of its text.
+// Base is the widget object class (a WidgetKind, a LabeledKind ...).
+template <class Base> class VariableEcho : public Base {
+public:
+    template <class... Args>
+    explicit VariableEcho(Args&&... args) : Base(std::forward<Args>(args)...) {}
+
+    // The variable receives the value option's current text; in unique
+    // mode only its first element (one whole item text).
+    void VariableCallback(const char* option) override {
+        if (this->IsDestroyed() || !*this->GetVariable()) return;
+        WidgetBase::Dispatch guard(this);
+        const char* current = this->GetWidgetOption(this->QualifiedOptionName(option).c_str());
+        if (!current || !guard.Alive()) return;
+        std::string value = UniqueMode() ? FirstElement(current) : std::string(current);
+        std::string name(this->GetVariable());
+        echo_ = true;
+        echoText_ = value;
+        const char* set = Tcl_SetVar(this->GetInterp(), name.c_str(), value.c_str(), TCL_GLOBAL_ONLY);
+        if (!guard.Alive()) return;
+        echo_ = false;
+        if (!set) Debug("%s", FormatMessage(MSG_CANT_SET_VARIABLE, this->GetName(), name.c_str()).c_str());
+    }
+
+    int SetTableOption(const OptionTable& table, int entry, const char* name, const char* value) override {
+        // The widget's own value coming back through its variable's trace.
+        if (echo_ && value && echoText_ == value && entry >= 0 && entry == FindOptionEntry("value", table.names))
+            return 3;
+        return Base::SetTableOption(table, entry, name, value);
+    }
+
+protected:
+    // Whether the variable receives only the first element of the value.
+    virtual bool UniqueMode() { return false; }
+
+private:
+    static std::string FirstElement(const char* text) {
+        int count = 0;
+        const char** items = nullptr;
+        if (Tcl_SplitList(nullptr, text, &count, &items) == TCL_OK) {
+            std::string first = count > 0 ? items[0] : "";
+            Tcl_Free(reinterpret_cast<char*>(items));
+            return first;
+        }
+        // Not a list: the text up to the first blank after leading blanks.
+        std::string s(text);
+        size_t start = s.find_first_not_of(' ');
+        if (start == std::string::npos) return s;
+        size_t blank = s.find(' ', start);
+        return blank == std::string::npos ? s : s.substr(0, blank);
+    }
+
+    bool echo_ = false;
+    std::string echoText_;
 };
 
 // The create command of a kind whose object is made from (interp, registry,
