@@ -54,13 +54,21 @@ public:
     void ReadOnly(int flag) { readOnly_ = flag; }
     int ReadOnly() const { return readOnly_; }
 
+    // A read-only button ignores the user. The release of a press that was
+    // under way when the flag was set still goes through once, so that the
+    // button does not stay down.
     int handle(int event) override {
-        if (readOnly_ && !OwnButtonEvents<T>::Takes(event)) return 0;
-        return T::handle(event);
+        if (readOnly_ && !OwnButtonEvents<T>::Takes(event) && !(event == FL_RELEASE && pressing_)) return 0;
+        int used = T::handle(event);
+        // Deleted widgets are freed only after the event: the flag may be set.
+        if (event == FL_PUSH) pressing_ = used != 0;
+        if (event == FL_RELEASE) pressing_ = false;
+        return used;
     }
 
 private:
     int readOnly_ = 0;
+    bool pressing_ = false;
 };
 
 using Button = ReadOnlyButton<Fl_Button>;
