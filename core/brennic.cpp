@@ -17,6 +17,7 @@
 #include "core/containers.h"
 #include "core/debug.h"
 #include "core/message.h"
+#include "core/optiondb.h"
 #include "core/stores.h"
 #include "events/values.h"
 #include "core/widget.h"
@@ -61,6 +62,7 @@ void ForgetLoader(WidgetListWrapper* wrapper) {
     Tcl_DeleteTimerHandler(static_cast<Tcl_TimerToken>(*wrapper));
     loaders.erase(std::remove(loaders.begin(), loaders.end(), wrapper), loaders.end());
     Tcl_Interp* interp = *wrapper;
+    ForgetOptionInterp(interp);
     if (masterInterp == interp) masterInterp = loaders.empty() ? nullptr : static_cast<Tcl_Interp*>(*loaders.back());
     if (loaders.empty()) DeleteStores();
     ReleaseRegistry(*wrapper);

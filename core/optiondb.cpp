@@ -195,7 +195,7 @@ int OptionAdd(ClientData, Tcl_Interp* interp, int argc, const char* argv[]) {
     if (argc < 4) return ErrorMessage(interp, MSG_OPTION_ADD_ARGUMENTS, argv[0]);
     int priority = PRIORITY_INTERACTIVE;
     if (argc > 4 && ParsePriority(interp, argv[0], argv[4], priority) != TCL_OK) return TCL_ERROR;
-    UpdateDatabase(argv[2], argv[3], priority);
+    UpdateDatabase(argv[2], argv[3], priority, interp);
     Tcl_AppendResult(interp, argv[3], (char*)nullptr);
     return TCL_OK;
 }
@@ -249,7 +249,7 @@ int OptionReadFile(ClientData, Tcl_Interp* interp, int argc, const char* argv[])
     if (argc < 3) return ErrorMessage(interp, MSG_NO_FILE_NAME, argv[0], argv[1]);
     int priority = PRIORITY_INTERACTIVE;
     if (argc > 3 && ParsePriority(interp, argv[0], argv[3], priority) != TCL_OK) return TCL_ERROR;
-    if (LoadOptionFile(argv[2], priority)) return ErrorMessage(interp, MSG_FILE_NOT_FOUND, argv[0], argv[2]);
+    if (LoadOptionFile(argv[2], priority, interp)) return ErrorMessage(interp, MSG_FILE_NOT_FOUND, argv[0], argv[2]);
     Tcl_AppendResult(interp, argv[2], (char*)nullptr);
     return TCL_OK;
 }
@@ -290,12 +290,24 @@ OptionEntry::OptionEntry(const char* key, const char* cls)
 
 OptionEntry::~OptionEntry() { delete values; }
 
-const char* OptionEntry::GetValue() const {
+namespace {
+
+// The owner of the values of interpreters that are gone: it matches none.
+char goneInterp;
+
+const OptionValue* EffectiveValue(const OptionEntry* entry) {
     const OptionValue* best = nullptr;
-    for (HashListIterator<OptionValue> it(values); it; ++it) {
+    for (HashListIterator<OptionValue> it(entry->values); it; ++it) {
         const OptionValue* v = it.Current();
         if (v && (!best || v->priority > best->priority)) best = v;
     }
+    return best;
+}
+
+}  // namespace
+
+const char* OptionEntry::GetValue() const {
+    const OptionValue* best = EffectiveValue(this);
     return best ? static_cast<const char*>(best->value) : nullptr;
 }
 
@@ -313,7 +325,7 @@ HashList<OptionEntry>* GetOptionDatabase() { return database; }
 void InitOptionDatabase() { InitializeOptionList(); }
 void DeleteOptionDatabase() { DeleteOptionList(); }
 
-void UpdateDatabase(const char* key, const char* value, int priority) {
+void UpdateDatabase(const char* key, const char* value, int priority, Tcl_Interp* interp) {
     if (!key) return;
     if (!value) value = "";
     std::string pkey = PriorityKey(priority);
@@ -322,11 +334,29 @@ void UpdateDatabase(const char* key, const char* value, int priority) {
         entry = new OptionEntry(key, "");
         Database()->Add(key, entry);
     }
-    if (OptionValue* old = entry->values->FindKey(pkey.c_str())) {
-        *old = value;
+    OptionValue* stored = entry->values->FindKey(pkey.c_str());
+    if (stored) {
+        *stored = value;
     } else {
-        entry->values->Add(pkey.c_str(), new OptionValue(priority, value));
+        stored = new OptionValue(priority, value);
+        entry->values->Add(pkey.c_str(), stored);
     }
+    stored->interp = interp;
+}
+
+Tcl_Interp* GetOptionInterp(const char* key) {
+    if (!database || !key) return nullptr;
+    const OptionEntry* entry = database->FindAliasedKey(key);
+    const OptionValue* value = entry ? EffectiveValue(entry) : nullptr;
+    return value ? value->interp : nullptr;
+}
+
+void ForgetOptionInterp(Tcl_Interp* interp) {
+    if (!database || !interp) return;
+    for (HashListIterator<OptionEntry> it(database); it; ++it)
+        for (HashListIterator<OptionValue> v(it.Current()->values); v; ++v)
+            if (v.Current() && v.Current()->interp == interp)
+                v.Current()->interp = reinterpret_cast<Tcl_Interp*>(&goneInterp);
 }
 
 const char* GetOptionString(const char* key) {
@@ -362,10 +392,10 @@ std::string PriorityKey(int priority) { return std::to_string(priority); }
 
 // ---- Files --------------------------------------------------------------
 
-int LoadOptionFile(const char* path, int priority) {
+int LoadOptionFile(const char* path, int priority, Tcl_Interp* interp) {
     Pairs pairs;
     if (!path || !ReadPairs(path, pairs)) return 1;
-    for (const auto& p : pairs) UpdateDatabase(p.first.c_str(), p.second.c_str(), priority);
+    for (const auto& p : pairs) UpdateDatabase(p.first.c_str(), p.second.c_str(), priority, interp);
     return 0;
 }
 

@@ -37,6 +37,9 @@ public:
 
     int priority;
     OptionString value;
+    // The interpreter whose Option command stored the value; none for values
+    // of the package itself, which every interpreter may take.
+    Tcl_Interp* interp = nullptr;
 };
 
 // One pattern with its values, keyed by their priority in decimal.
@@ -75,7 +78,14 @@ HashList<OptionEntry>* GetOptionDatabase();
 
 // Stores a value of a pattern at a priority, replacing the value of the same
 // priority.
-void UpdateDatabase(const char* key, const char* value, int priority);
+// priority. `interp` is the interpreter that stores it (none: the package).
+void UpdateDatabase(const char* key, const char* value, int priority, Tcl_Interp* interp = nullptr);
+// The interpreter that stored the effective value of the first of the key's
+// aliases that has an entry; none for the package's own values and for keys
+// without one. A value of an interpreter that is gone belongs to nobody.
+Tcl_Interp* GetOptionInterp(const char* key);
+// The values an interpreter stored outlive it but reach no other one.
+void ForgetOptionInterp(Tcl_Interp* interp);
 // The effective value of the first of the key's aliases (the key split at
 // "," and ":") that has an entry; none when there is none. The key is plain
 // text. The text stays valid until the database changes.
@@ -97,7 +107,7 @@ std::string PriorityKey(int priority);
 // Reads a file of pairs and stores them at the priority: 0 after reading,
 // 1 when the file cannot be opened, is no regular file, or cannot be read to
 // its end (nothing is stored then).
-int LoadOptionFile(const char* path, int priority);
+int LoadOptionFile(const char* path, int priority, Tcl_Interp* interp = nullptr);
 // Writes the header and every pattern with its effective value. Mode "w"
 // makes a new file, "a" appends. 0 after writing, 1 when the file cannot be
 // opened or written.

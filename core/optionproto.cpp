@@ -24,8 +24,6 @@
 
 namespace brennic {
 
-Tcl_Interp* GetOptionInterp(const char* key);
-
 // ---- The index of a keyword table ----------------------------------------
 
 namespace {
@@ -170,10 +168,6 @@ bool OptionFromInterp(const char* key, Tcl_Interp* interp) {
 }
 
 }  // namespace
-
-// The interpreter whose Option command stored the effective value of a key.
-// Until the database records it, every value counts as everybody's.
-__attribute__((weak)) Tcl_Interp* GetOptionInterp(const char*) { return nullptr; }
 
 int WidgetBase::InitializeStandardValue(const char* name, const char* value) {
     if (!value) return 0;

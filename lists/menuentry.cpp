@@ -25,7 +25,6 @@
 namespace brennic {
 
 // The interpreter whose Option command stored a database value (none: anyone's).
-Tcl_Interp* GetOptionInterp(const char* key);
 
 namespace {
 
