@@ -153,11 +153,9 @@ int FindTurtleCommand(const char* word) {
     return -1;
 }
 
-// The generator behind the random command: 0 .. 32767.
-Random15& Generator() {
-    static Random15 generator(1);
-    return generator;
-}
+// The generator behind the random command (0 .. 32767): the package's one
+// 15-bit generator.
+Random15& Generator() { return SharedRandom(); }
 
 // The position keywords of the bounds.
 const char* const x_keywords[] = {"left,l", "right,r", "center,c,centered", ""};

@@ -44,10 +44,8 @@ FilterTable builtin_filter = kStartFilters;
 // The scale of the filter noise: one step of the 15-bit generator.
 constexpr double max_random = 1.0 / 32767.0;
 
-Random15& Noise() {
-    static Random15 generator(1);
-    return generator;
-}
+// The filter noise draws from the package's one 15-bit generator.
+Random15& Noise() { return SharedRandom(); }
 
 // A float clamped to 0..255 and truncated; NaN gives 0.
 inline unsigned char ClampByte(float v) {
