@@ -207,9 +207,9 @@ int Keypad::FindButton(const char* name, int& row, int& column) const {
     return -1;
 }
 
-KeypadKey* Keypad::GetButton(const char* spec) const {
+KeypadKey* Keypad::GetButton(const char* name) const {
     std::vector<std::string> words;
-    std::string text(spec ? spec : "");
+    std::string text(name ? name : "");
     size_t start = 0;
     for (;;) {
         size_t comma = text.find(',', start);
@@ -548,7 +548,7 @@ int FindKeyArgument(Tcl_Interp* interp, int argc, const char* argv[], Keypad* ke
         return TCL_OK;
     }
     key = keypad ? keypad->GetButton(argv[2]) : nullptr;
-    if (!key) return Error(interp, "%s: No button matches the specification %s!", argv[1], argv[2]);
+    if (!key) return Error(interp, "%s: No button matches the key %s!", argv[1], argv[2]);
     return TCL_OK;
 }
 

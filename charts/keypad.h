@@ -141,8 +141,8 @@ public:
     // The key bearing a label (whole, any case), first in row order: its
     // code, or -1.
     int FindButton(const char* name, int& row, int& column) const;
-    // The key of a specification: a label, or "row,column".
-    KeypadKey* GetButton(const char* spec) const;
+    // The key named by its label or by "row,column".
+    KeypadKey* GetButton(const char* name) const;
     void EnableButton(const char* name, int flag);
     void EnableButtons(int flag);
 

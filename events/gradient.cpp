@@ -406,13 +406,44 @@ namespace {
 const char* const gradient_options[] = {
     "borderwidth,bd", "primary,p", "secondary,s,color", "type,t", "scatter", "perturbation,thump,ratio", "",
 };
-enum { OPT_BORDER_WIDTH, OPT_PRIMARY, OPT_SECONDARY, OPT_TYPE, OPT_SCATTER, OPT_PERTURBATION };
 
 }  // namespace
 
-GradientScheme::GradientScheme(const char* name)
-    : ColorScheme(name), borderWidth_("2"), primary_(GetBackgroundColorName()), secondary_("white"),
-      type_("down"), scatter_("false"), perturbation_("0") {
+TexturedScheme::TexturedScheme(const char* name, KeywordTable options)
+    : ColorScheme(name), options_(options), borderWidth_("2"), primary_(GetBackgroundColorName()),
+      secondary_("white"), type_("down"), scatter_("false"), perturbation_("0") {}
+
+OptionString* TexturedScheme::Text(int row) {
+    OptionString* shared[] = {&borderWidth_, &primary_, &secondary_, &type_, &scatter_, &perturbation_};
+    constexpr int count = static_cast<int>(sizeof shared / sizeof shared[0]);
+    if (row < 0) return nullptr;
+    return row < count ? shared[row] : OwnText(row);
+}
+
+int TexturedScheme::Set(const char* name, const char* value) {
+    if (!name) return 1;
+    OptionString* text = Text(FindOption(name, options_));
+    if (!text) return 4;
+    if (!value) return 0;
+    *text = value;
+    if (text == &borderWidth_) SetFrameBorderWidth(GetBorderWidth());
+    if (text == &primary_) SetBackgroundColorName(value);
+    ApplyRendition();
+    return 3;
+}
+
+const char* TexturedScheme::Get(const char* name) {
+    OptionString* text = name ? Text(FindOption(name, options_)) : nullptr;
+    return text ? text->GetValue() : nullptr;
+}
+
+int TexturedScheme::GetBorderWidth() const { return BorderWidthValue(borderWidth_); }
+Fl_Color TexturedScheme::GetPrimaryColor() const { return GetColor(primary_); }
+Fl_Color TexturedScheme::GetSecondaryColor() const { return GetColor(secondary_); }
+int TexturedScheme::IsScattered() const { return BoolValue(scatter_); }
+double TexturedScheme::GetRatio() const { return RatioValue(perturbation_); }
+
+GradientScheme::GradientScheme(const char* name) : TexturedScheme(name, gradient_options) {
     InstallSchemeBoxes<GradientInside, GradientBorder>(0);
     ApplyRendition();
     SetFrameBorderWidth(GetBorderWidth());
@@ -424,67 +455,11 @@ void GradientScheme::ApplyRendition() {
                          GetRatio());
 }
 
-int GradientScheme::Set(const char* name, const char* value) {
-    if (!name) return 1;
-    int row = FindOption(name, gradient_options);
-    if (row < 0) return 4;
-    if (!value) return 0;
-    switch (row) {
-    case OPT_BORDER_WIDTH:
-        borderWidth_ = value;
-        SetFrameBorderWidth(GetBorderWidth());
-        break;
-    case OPT_PRIMARY:
-        primary_ = value;
-        SetBackgroundColorName(value);
-        break;
-    case OPT_SECONDARY:
-        secondary_ = value;
-        break;
-    case OPT_TYPE:
-        type_ = value;
-        break;
-    case OPT_SCATTER:
-        scatter_ = value;
-        break;
-    case OPT_PERTURBATION:
-        perturbation_ = value;
-        break;
-    }
-    ApplyRendition();
-    return 3;
-}
-
-const char* GradientScheme::Get(const char* name) {
-    switch (name ? FindOption(name, gradient_options) : -1) {
-    case OPT_BORDER_WIDTH:
-        return borderWidth_;
-    case OPT_PRIMARY:
-        return primary_;
-    case OPT_SECONDARY:
-        return secondary_;
-    case OPT_TYPE:
-        return type_;
-    case OPT_SCATTER:
-        return scatter_;
-    case OPT_PERTURBATION:
-        return perturbation_;
-    default:
-        return nullptr;
-    }
-}
-
-int GradientScheme::GetBorderWidth() const { return BorderWidthValue(borderWidth_); }
-Fl_Color GradientScheme::GetPrimaryColor() const { return GetColor(primary_); }
-Fl_Color GradientScheme::GetSecondaryColor() const { return GetColor(secondary_); }
-
 int GradientScheme::GetGradientType() const {
-    int row = FindOption(type_, gradient_types);
+    int row = FindOption(TypeText(), gradient_types);
     return row < 0 ? GRADIENT_DOWN : row;
 }
 
-int GradientScheme::IsScattered() const { return BoolValue(scatter_); }
 
-double GradientScheme::GetRatio() const { return RatioValue(perturbation_); }
 
 }  // namespace brennic

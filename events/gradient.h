@@ -97,9 +97,14 @@ void FillGradient(PixMap& out, int fieldWidth, int fieldHeight, int left, int to
 // "secondary,s,color" ("white"), "type,t" ("down"), "scatter" ("false"),
 // "perturbation,thump,ratio" ("0"). After each, the process-wide rendition
 // is set again from all six; it and the boxes outlive the scheme.
-class GradientScheme : public ColorScheme {
+//
+// The gradient and skins schemes share these six options, the first rows of
+// their keyword tables in this order, through TexturedScheme.
+class TexturedScheme : public ColorScheme {
 public:
-    explicit GradientScheme(const char* name = "Gradient");
+    // A text of the scheme's own options: a border width also becomes the
+    // frame border width, a primary colour the background text; then the
+    // rendition is set again.
     int Set(const char* name, const char* value) override;
     const char* Get(const char* name) override;
 
@@ -107,21 +112,38 @@ public:
     int GetBorderWidth() const;
     Fl_Color GetPrimaryColor() const;
     Fl_Color GetSecondaryColor() const;
-    // The row of the type text; 2 when it names none.
-    int GetGradientType() const;
     int IsScattered() const;
     // The perturbation text as a number; 0 when it is none or not finite.
     double GetRatio() const;
 
-private:
-    void ApplyRendition();
+protected:
+    TexturedScheme(const char* name, KeywordTable options);
+    const char* TypeText() const { return type_; }
+    // The text of a row after the shared six; none by default.
+    virtual OptionString* OwnText(int) { return nullptr; }
+    virtual void ApplyRendition() = 0;
 
+private:
+    OptionString* Text(int row);
+
+    KeywordTable options_;
     OptionString borderWidth_;
     OptionString primary_;
     OptionString secondary_;
     OptionString type_;
     OptionString scatter_;
     OptionString perturbation_;
+};
+
+class GradientScheme : public TexturedScheme {
+public:
+    explicit GradientScheme(const char* name = "Gradient");
+
+    // The row of the type text; 2 when it names none.
+    int GetGradientType() const;
+
+private:
+    void ApplyRendition() override;
 };
 
 // The state the gradient boxes draw with.

@@ -242,13 +242,13 @@ namespace {
 const char* const skins_options[] = {
     "borderwidth,bd", "primary,p", "secondary,s", "type,t", "scatter", "perturbation,thump,p", "mode", "",
 };
-enum { OPT_BORDER_WIDTH, OPT_PRIMARY, OPT_SECONDARY, OPT_TYPE, OPT_SCATTER, OPT_PERTURBATION, OPT_MODE };
+// The shared six come first.
+enum { OPT_MODE = 6 };
 
 }  // namespace
 
 SkinsScheme::SkinsScheme(const char* name)
-    : ColorScheme(name), borderWidth_("2"), primary_(GetBackgroundColorName()), secondary_("white"),
-      type_("down"), scatter_("false"), perturbation_("0"), mode_("widget") {
+    : TexturedScheme(name, skins_options), mode_("widget") {
     InstallSchemeBoxes<SkinInside, SkinBorder>(0);
     SetSkinsRendition(GetPrimaryColor(), GetSecondaryColor(), GetBorderWidth(), GetSkinsType(), IsScattered(),
                       GetRatio(), GetMode());
@@ -267,69 +267,10 @@ void SkinsScheme::ApplyRendition() {
     imageSerial_ = SkinImageSerial();
 }
 
-int SkinsScheme::Set(const char* name, const char* value) {
-    if (!name) return 1;
-    int row = FindOption(name, skins_options);
-    if (row < 0) return 4;
-    if (!value) return 0;
-    switch (row) {
-    case OPT_BORDER_WIDTH:
-        borderWidth_ = value;
-        SetFrameBorderWidth(GetBorderWidth());
-        break;
-    case OPT_PRIMARY:
-        primary_ = value;
-        SetBackgroundColorName(value);
-        break;
-    case OPT_SECONDARY:
-        secondary_ = value;
-        break;
-    case OPT_TYPE:
-        type_ = value;
-        break;
-    case OPT_SCATTER:
-        scatter_ = value;
-        break;
-    case OPT_PERTURBATION:
-        perturbation_ = value;
-        break;
-    case OPT_MODE:
-        mode_ = value;
-        break;
-    }
-    ApplyRendition();
-    return 3;
-}
-
-const char* SkinsScheme::Get(const char* name) {
-    switch (name ? FindOption(name, skins_options) : -1) {
-    case OPT_BORDER_WIDTH:
-        return borderWidth_;
-    case OPT_PRIMARY:
-        return primary_;
-    case OPT_SECONDARY:
-        return secondary_;
-    case OPT_TYPE:
-        return type_;
-    case OPT_SCATTER:
-        return scatter_;
-    case OPT_PERTURBATION:
-        return perturbation_;
-    case OPT_MODE:
-        return mode_;
-    default:
-        return nullptr;
-    }
-}
-
-int SkinsScheme::GetBorderWidth() const { return BorderWidthValue(borderWidth_); }
-Fl_Color SkinsScheme::GetPrimaryColor() const { return GetColor(primary_); }
-Fl_Color SkinsScheme::GetSecondaryColor() const { return GetColor(secondary_); }
-int SkinsScheme::IsScattered() const { return BoolValue(scatter_); }
-double SkinsScheme::GetRatio() const { return RatioValue(perturbation_); }
+OptionString* SkinsScheme::OwnText(int row) { return row == OPT_MODE ? &mode_ : nullptr; }
 
 int SkinsScheme::GetSkinsType() const {
-    int row = FindOption(type_, skin_types);
+    int row = FindOption(TypeText(), skin_types);
     return row < 0 ? GRADIENT_DOWN : row;
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "core/dstrings.h"
+#include "events/gradient.h"
 #include "events/scheme.h"
 #include "images/rgb.h"
 
@@ -73,33 +74,21 @@ enum SkinMode { SKIN_MODE_WIDGET = 0, SKIN_MODE_WINDOW = 1 };
 // "perturbation,thump,p" ("0"; "p" is the primary colour, the first row
 // that has it), "mode" ("widget"). After each, the rendition is set again
 // from all seven and the skin image is built again.
-class SkinsScheme : public ColorScheme {
+class SkinsScheme : public TexturedScheme {
 public:
     explicit SkinsScheme(const char* name = "Skins");
     // Frees the skin image when it is this scheme's.
     ~SkinsScheme() override;
-    int Set(const char* name, const char* value) override;
-    const char* Get(const char* name) override;
 
-    int GetBorderWidth() const;
-    Fl_Color GetPrimaryColor() const;
-    Fl_Color GetSecondaryColor() const;
-    int IsScattered() const;
-    double GetRatio() const;
     // The row of the type text, 2 when it names none.
     int GetSkinsType() const;
     // The row of the mode text, 0 when it names none.
     int GetMode() const;
 
 private:
-    void ApplyRendition();
+    void ApplyRendition() override;
+    OptionString* OwnText(int row) override;
 
-    OptionString borderWidth_;
-    OptionString primary_;
-    OptionString secondary_;
-    OptionString type_;
-    OptionString scatter_;
-    OptionString perturbation_;
     OptionString mode_;
     unsigned long imageSerial_ = 0;  // the skin image this scheme built last
 };

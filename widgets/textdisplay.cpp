@@ -18,7 +18,7 @@ namespace {
 
 const char* const value_conversions[] = {"string,s,none", "integer,i", "long,l", "float,f", "unsigned,u", ""};
 
-// A converted value, read as each kind of specification needs it.
+// A converted value, read as each kind of directive needs it.
 struct Converted {
     int kind;
     const char* text;
@@ -115,8 +115,8 @@ int ReadField(const char*& p) {
     return n > kLargestField ? kLargestField : n;
 }
 
-// One specification of the package's own making, formatted.
-// The specification is built here from checked parts, never a script's text.
+// One format directive of the package's own making, formatted.
+// The directive is built here from checked parts, never a script's text.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <class V> void AppendFormatted(std::string& out, const std::string& spec, V value) {

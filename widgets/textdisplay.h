@@ -24,11 +24,11 @@ enum ValueConversion { CONVERT_STRING, CONVERT_INTEGER, CONVERT_LONG, CONVERT_FL
 int GetValueConversion(const char* name);
 
 // Formats a value text with a printf-style format after the conversion.
-// The format is never handed to printf: its first conversion specification
-// (flags, width, precision; length modifiers are ignored) formats the
-// converted value, in the specification's own terms (a %d of a float
-// conversion shows the integer part, a %s of a number shows its usual text);
-// any further specification, and one that would read an argument of its own
+// The format is never handed to printf: its first directive (flags, width,
+// precision; length modifiers are ignored) formats the converted value, in
+// the directive's own terms (a %d of a float conversion shows the integer
+// part, a %s of a number shows its usual text); any further directive, and
+// one that would read an argument of its own
 // (%*d, %n, %p), is copied as written. "%%" is one percent sign. False for
 // a conversion name outside the table, and `out` is left as it was.
 bool FormatValue(const char* value, const char* conversion, const char* format, std::string& out);

@@ -35,7 +35,7 @@ TEST(FormatValue, ConversionsAndMatchingFormats) {
         EXPECT_EQ(Formatted(c.value, c.conversion, c.format), c.expected) << c.value << " " << c.format;
 }
 
-// A specification that does not suit the conversion formats the converted
+// A directive that does not suit the conversion formats the converted
 // value in its own terms; it never reads an argument that is not there.
 TEST(FormatValue, MismatchedAndUnsafeSpecifications) {
     EXPECT_EQ(Formatted("3.99", "float", "%d"), "3");
@@ -43,7 +43,7 @@ TEST(FormatValue, MismatchedAndUnsafeSpecifications) {
     EXPECT_EQ(Formatted("7", "integer", "%s"), "7");
     EXPECT_EQ(Formatted("-1", "unsigned", "%s"), "4294967295");
     EXPECT_EQ(Formatted("5", "string", "%.1f"), "5.0");
-    // Only the first specification takes the value; the others stay written.
+    // Only the first directive takes the value; the others stay written.
     EXPECT_EQ(Formatted("12", "integer", "%d %d %s"), "12 %d %s");
     EXPECT_EQ(Formatted("12", "integer", "%n%p%*d|%d"), "%n%p%*d|12");
     EXPECT_EQ(Formatted("12", "integer", "100%"), "100%");
